@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Windows-1252, the code page of every text file the program reads or writes.
+// Qt only offers it through ICU, which is not always present, so the table is ours.
+namespace Cp1252 {
+
+QString decode(const QByteArray &bytes);
+
+// Characters that Windows-1252 cannot hold become '?'.
+QByteArray encode(const QString &text);
+
+// The Windows-1252 byte for one character, or -1 when the code page has none.
+int byteFor(QChar c);
+
+} // namespace Cp1252

@@ -1,0 +1,136 @@
+#include "Dialogs.h"
+
+#include "FileTypes.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace {
+
+Dialogs *g_override = nullptr;
+
+QMessageBox::Icon toQt(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Note: return QMessageBox::Information;
+    case MsgIcon::Caution: return QMessageBox::Warning;
+    case MsgIcon::Stop: return QMessageBox::Critical;
+    case MsgIcon::Default: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QWidget *parentWindow()
+{
+    return QApplication::activeWindow();
+}
+
+QString withExtension(const QString &path, const QString &filter, const QString &chosenFilter)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    // The user typed a bare name: give it the extension of the type chosen.
+    for (const QString &name : filter.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList described = FileTypes1::dialogFilters(name);
+        if (!described.isEmpty() && described.first() == chosenFilter)
+            return path + FileTypes1::firstExtension(name);
+    }
+    return path + FileTypes1::firstExtension(filter);
+}
+
+} // namespace
+
+void Dialogs::message(const MessageSpec &spec)
+{
+    QMessageBox box(parentWindow());
+    box.setIcon(toQt(spec.icon));
+    box.setWindowTitle(spec.title.isEmpty() ? QStringLiteral(" ") : spec.title);
+    box.setText(spec.text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+Answer Dialogs::ask(const QuestionSpec &spec)
+{
+    QMessageBox box(parentWindow());
+    box.setIcon(toQt(spec.icon));
+    box.setWindowTitle(spec.title.isEmpty() ? QStringLiteral(" ") : spec.title);
+    box.setText(spec.message);
+    box.setInformativeText(spec.explanation);
+    QPushButton *action = box.addButton(spec.actionButton, QMessageBox::AcceptRole);
+    QPushButton *cancel = nullptr;
+    if (spec.showCancel)
+        cancel = box.addButton(spec.cancelButton, QMessageBox::RejectRole);
+    QPushButton *alternate = box.addButton(spec.alternateButton, QMessageBox::DestructiveRole);
+    box.setDefaultButton(action);
+    // Escape answers "Annuler" when it is offered and nothing otherwise: with
+    // no reject button the box has no escape button and cannot be closed.
+    if (cancel)
+        box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == action)
+        return Answer::Action;
+    if (box.clickedButton() == alternate)
+        return Answer::Alternate;
+    // Only the cancel button is left; with none offered the box cannot end
+    // otherwise, unless the whole program is being torn down: then the
+    // question counts as "Continuer".
+    return cancel ? Answer::Cancel : Answer::Alternate;
+}
+
+QString Dialogs::openFile(const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parentWindow(), QString(), QString(),
+                                        FileTypes1::dialogFilters(filter).join(QStringLiteral(";;")));
+}
+
+QString Dialogs::saveFile(const QString &defaultName, const QString &filter)
+{
+    const QStringList filters = FileTypes1::dialogFilters(filter);
+    QString chosen = filters.value(0);
+    const QString path = QFileDialog::getSaveFileName(parentWindow(), QString(), defaultName,
+                                                      filters.join(QStringLiteral(";;")), &chosen);
+    return withExtension(path, filter, chosen);
+}
+
+std::optional<QColor> Dialogs::pickColor(const QColor &initial)
+{
+    const QColor c = QColorDialog::getColor(initial, parentWindow());
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
+
+bool Dialogs::pageSetup(QPrinter *printer)
+{
+    QPageSetupDialog dialog(printer, nullptr);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool Dialogs::print(QPrinter *printer)
+{
+    QPrintDialog dialog(printer, parentWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void Dialogs::beep()
+{
+    QApplication::beep();
+}
+
+Dialogs &Dialogs::current()
+{
+    static Dialogs real;
+    return g_override ? *g_override : real;
+}
+
+void Dialogs::setCurrent(Dialogs *dialogs)
+{
+    g_override = dialogs;
+}

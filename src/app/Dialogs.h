@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+// Every dialog the program shows goes through here, so that tests can put a
+// scripted fake in its place and read back what was asked.
+
+enum class MsgIcon { Default, Note, Caution, Stop };
+
+struct MessageSpec {
+    QString text;
+    QString title; // empty: no title
+    MsgIcon icon = MsgIcon::Default;
+};
+
+// The three-button question about unsaved changes.
+struct QuestionSpec {
+    MsgIcon icon = MsgIcon::Caution;
+    QString title;
+    QString message;
+    QString explanation;
+    QString actionButton;    // the default button
+    QString alternateButton;
+    bool showCancel = true;
+    QString cancelButton = QStringLiteral("Annuler");
+};
+
+enum class Answer { Action, Alternate, Cancel };
+
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    virtual void message(const MessageSpec &spec);
+    virtual Answer ask(const QuestionSpec &spec);
+    // Paths, or an empty text when the user cancelled. Filters are file type
+    // names joined by ";" ("rtf;text").
+    virtual QString openFile(const QString &filter);
+    virtual QString saveFile(const QString &defaultName, const QString &filter);
+    virtual std::optional<QColor> pickColor(const QColor &initial);
+    virtual bool pageSetup(QPrinter *printer);
+    virtual bool print(QPrinter *printer);
+    virtual void beep();
+
+    static Dialogs &current();
+    // Replaces the dialogs (nullptr restores the real ones); not owned.
+    static void setCurrent(Dialogs *dialogs);
+
+    // Shorthands for the common cases.
+    static void show(const QString &text, const QString &title = QString(),
+                     MsgIcon icon = MsgIcon::Default)
+    {
+        current().message({text, title, icon});
+    }
+};

@@ -1,0 +1,81 @@
+#include "WinAPropos.h"
+
+#include "Environment.h"
+#include "HelpPages.h"
+#include "HtmlPageWindow.h"
+#include "StartupRules.h"
+#include "TextFiles.h"
+#include "WinMain.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+
+namespace {
+
+QLabel *label(const QString &name, const QString &text, int points, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    QFont f = l->font();
+    f.setPointSize(points);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+WinAPropos::WinAPropos(QWidget *parent)
+    : VxWindow(parent)
+{
+    setObjectName(QStringLiteral("WinAPropos"));
+    setWindowTitle(QString());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setFixedSize(300, 300);
+
+    HTMLAPropos = new QTextBrowser(this);
+    HTMLAPropos->setObjectName(QStringLiteral("HTMLAPropos"));
+    HTMLAPropos->setGeometry(10, 10, 280, 200);
+
+    StaticText3 = label("StaticText3", "L'équipe Vernalix", 11, this);
+    StaticText3->setAlignment(Qt::AlignCenter);
+    StaticText3->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    StaticText3->setGeometry(10, 218, 280, 22);
+
+    StaticText1 = label("StaticText1", "V2.00.", 10, this);
+    StaticText1->setStyleSheet(QStringLiteral("color: black;"));
+    StaticText1->adjustSize();
+    StaticText1->move(0, 266);
+    StBuild = label("StBuild", "0000", 10, this);
+    StBuild->setStyleSheet(QStringLiteral("color: black;"));
+    StBuild->setGeometry(38, 266, 80, StaticText1->height());
+
+    BoutonOK = new QPushButton(QStringLiteral("OK"), this);
+    BoutonOK->setObjectName(QStringLiteral("BoutonOK"));
+    QFont f = BoutonOK->font();
+    f.setPointSize(10);
+    BoutonOK->setFont(f);
+    BoutonOK->setDefault(true);
+    BoutonOK->setGeometry(210, 260, 80, 28);
+
+    connect(BoutonOK, &QPushButton::clicked, this, &WinAPropos::BoutonOK_Action);
+}
+
+void WinAPropos::Event_Open()
+{
+    const Environment &env = Environment::current();
+    const QString eol = TextFiles::endOfLine();
+    loadHtmlPage(HTMLAPropos,
+                 helpPagePath(env.applicationFolder(), env.executableName(), QStringLiteral("apropos.html")),
+                 QStringLiteral("Impossible de trouver la page apropos.html : assurez vous qu'elle est bien "
+                                "dans le dossier Aide de l'application.")
+                     + eol + eol + QStringLiteral("Cliquer sur 'Ok' pour continuer."));
+    StBuild->setText(StartupRules::buildText(winMain()->Build));
+    StBuild->move(38, StBuild->y());
+}
+
+void WinAPropos::BoutonOK_Action()
+{
+    close();
+}

@@ -1,0 +1,330 @@
+// The application shell as a user meets it: start-up states of the main
+// window, its toolbar and menus, the stopwatch, help and About windows.
+#include "app/MenuBarMain.h"
+#include "app/SharedInstance.h"
+#include "app/StartupRules.h"
+#include "app/TextFiles.h"
+#include "app/ToolbarMain.h"
+#include "app/WinAPropos.h"
+#include "app/WinAide.h"
+#include "app/WinChrono.h"
+#include "app/WinMain.h"
+#include "editor/WinText.h"
+#include "support/FakeDialogs.h"
+#include "support/FakeEnvironment.h"
+#include "support/GuiTestSupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextEdit>
+
+class TestShellWindows : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir *m_dir = nullptr;
+    FakeEnvironment *m_env = nullptr;
+    FakeDialogs *m_dialogs = nullptr;
+
+    void putPhonetique() { GuiTest::writeFile(m_dir->filePath("phonétique.txt"), "@d\xe9j\xe0\r\nd\xe9j\xe0\r\n"); }
+    void putHelp()
+    {
+        GuiTest::writeFile(m_dir->filePath("Aide/index.html"), "<html><body><h1>Aide</h1></body></html>");
+        GuiTest::writeFile(m_dir->filePath("Aide/apropos.html"), "<html><body><p>Vernalix</p></body></html>");
+    }
+    QAction *menu(const char *name) { return GuiTest::menuItem(winMain(), QString::fromUtf8(name)); }
+    ToolbarMain *toolbar() { return winMain()->ToolbarMain1; }
+
+private slots:
+    void init()
+    {
+        m_dir = new QTemporaryDir;
+        m_env = new FakeEnvironment;
+        m_env->appFolder = m_dir->path();
+        m_dialogs = new FakeDialogs;
+    }
+
+    void cleanup()
+    {
+        GuiTest::closeAllWindows();
+        delete m_dialogs;
+        delete m_env;
+        delete m_dir;
+    }
+
+    void startUpLoadsTheListAndLeavesDocumentItemsDisabled()
+    {
+        putPhonetique();
+        WinMain *w = winMain();
+        QCOMPARE(w->Build, 1010);
+        QCOMPARE(w->ListePhon, QStringLiteral("@déjà\r\ndéjà\r\n"));
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QCOMPARE(w->y(), 128);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Vernalix"));
+        QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
+
+        const QList<QAction *> items = toolbar()->actions();
+        QStringList names, captions;
+        for (QAction *a : items) {
+            names << a->objectName();
+            captions << a->text();
+            const bool documentItem = a == toolbar()->ToolOpen || a == toolbar()->ToolSave
+                                   || a == toolbar()->ToolPrinter;
+            QCOMPARE(a->isEnabled(), !documentItem);
+        }
+        QCOMPARE(names, QStringList({"ToolCalepin", "ToolOpen", "ToolSave", "ToolPrinter", "ToolItem4", "ToolQCM",
+                                     "ToolZERI", "ToolAge", "ToolChrono", "ToolItem5", "ToolAide"}));
+        QCOMPARE(captions, QStringList({"Editeur", "Ouvrir", "Sauver", "Imprimer", "Sans_titre", "QCM", "Dictée",
+                                        "Age", "Chrono", "Sans_titre", "Aide"}));
+        QCOMPARE(toolbar()->ToolAge->toolTip(), QStringLiteral("Calculer un âge"));
+        QCOMPARE(toolbar()->ToolChrono->toolTip(), QStringLiteral("Chronomètre"));
+        QCOMPARE(toolbar()->ToolAide->toolTip(), QStringLiteral("Aide en ligne"));
+
+        w->updateMenus();
+        QVERIFY(menu("OptionsZOZID")->isEnabled());
+        QVERIFY(toolbar()->ToolZERI->isEnabled());
+    }
+
+    void missingListIsSaidOnceAndDisablesTheDictationForGood()
+    {
+        WinMain *w = winMain();
+        QCOMPARE(m_dialogs->messageTexts(), QStringList({StartupRules::messagePhonetiqueMissing()}));
+        QVERIFY(m_dialogs->messages[0].title.isEmpty());
+        QCOMPARE(w->Build, 1010);
+        w->updateMenus();
+        QVERIFY(!menu("OptionsZOZID")->isEnabled());
+        QVERIFY(!toolbar()->ToolZERI->isEnabled());
+
+        // Filling the list later brings the menu item back, never the toolbar item.
+        w->ListePhon = QStringLiteral("@a\r\n");
+        w->updateMenus();
+        QVERIFY(menu("OptionsZOZID")->isEnabled());
+        QVERIFY(!toolbar()->ToolZERI->isEnabled());
+    }
+
+    void debugRunWithoutCounterShowsBuildZeroInAbout()
+    {
+        putPhonetique();
+        putHelp();
+        m_env->exeName = QStringLiteral("Vernalix.debug");
+        WinMain *w = winMain();
+        QCOMPARE(w->Build, 0);
+        QVERIFY(w->ListePhon.isEmpty());
+        QCOMPARE(m_dialogs->messageTexts(), QStringList({StartupRules::messageCompteMissing()}));
+
+        GuiTest::whenWaiting([this] {
+            WinAPropos *about = existingInstance<WinAPropos>();
+            QVERIFY(about);
+            QCOMPARE(about->StBuild->text(), QStringLiteral("0000"));
+            about->BoutonOK->click();
+        });
+        QVERIFY(GuiTest::triggerMenu(w, "AideAbout"));
+        QVERIFY(existingInstance<WinAPropos>() == nullptr);
+    }
+
+    void menuBarReadsAsDefinedAndEveryNameIsFound()
+    {
+        putPhonetique();
+        MenuBarMain *bar = winMain()->menuBarMain();
+        QStringList fichier;
+        for (QAction *a : bar->menu("FichierMenu")->actions())
+            fichier << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(fichier, QStringList({"Ouvrir...", "-", "Sauvegarder sous...", "Sauvegarder", "-",
+                                       "Mise en page...", "Imprimer...", "-", "Quitter"}));
+        QStringList titles;
+        for (QAction *a : bar->actions())
+            titles << a->text();
+        QCOMPARE(titles, QStringList({"&Fichier", "&Edition", "&Outils", "Aide"}));
+
+        QSet<QString> seen;
+        for (const MenuBarMain::ItemDef &def : MenuBarMain::definition()) {
+            QVERIFY2(bar->item(def.name), qPrintable(def.name));
+            QVERIFY2(!seen.contains(def.name), qPrintable(def.name));
+            seen.insert(def.name);
+        }
+        QCOMPARE(bar->item("FileOpen")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(bar->item("EditReplace")->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+        QVERIFY(bar->item("FileSaveAs")->shortcut().isEmpty());
+    }
+
+    void fileItemsFollowTheEditor()
+    {
+        putPhonetique();
+        WinMain *w = winMain();
+        const char *files[] = {"FileOpen", "FileSaveAs", "FileSave", "FileSetup", "FilePrint"};
+        w->updateMenus();
+        for (const char *name : files)
+            QVERIFY2(!menu(name)->isEnabled(), name);
+        QVERIFY(menu("FileQuit")->isEnabled());
+        QVERIFY(!menu("EditFind")->isEnabled());
+
+        WinText *editor = sharedInstance<WinText>();
+        QVERIFY(w->HasEdit);
+        editor->TextHasChanged = false;
+        w->updateMenus();
+        for (const char *name : files)
+            QCOMPARE(menu(name)->isEnabled(), QByteArray(name) != "FileSave");
+        editor->TextHasChanged = true;
+        w->updateMenus();
+        QVERIFY(menu("FileSave")->isEnabled());
+        QVERIFY(!menu("EditFind")->isEnabled());
+
+        editor->TextHasChanged = false;
+        editor->close();
+        QVERIFY(!w->HasEdit);
+        w->updateMenus();
+        for (const char *name : files)
+            QVERIFY2(!menu(name)->isEnabled(), name);
+    }
+
+    void editorItemsEnableTheDocumentButtons()
+    {
+        putPhonetique();
+        WinMain *w = winMain();
+        // Outils > Editeur... enables Ouvrir and Sauver, not Imprimer.
+        GuiTest::whenWaiting([this] {
+            QVERIFY(toolbar()->ToolOpen->isEnabled());
+            QVERIFY(toolbar()->ToolSave->isEnabled());
+            QVERIFY(!toolbar()->ToolPrinter->isEnabled());
+            existingInstance<WinText>()->close();
+        });
+        QVERIFY(GuiTest::triggerMenu(w, "OptionsEditeur"));
+        QVERIFY(!toolbar()->ToolOpen->isEnabled());
+
+        GuiTest::whenWaiting([this] {
+            QVERIFY(toolbar()->ToolOpen->isEnabled());
+            QVERIFY(toolbar()->ToolSave->isEnabled());
+            QVERIFY(toolbar()->ToolPrinter->isEnabled());
+            existingInstance<WinText>()->close();
+        });
+        toolbar()->ToolCalepin->trigger();
+        QVERIFY(!toolbar()->ToolPrinter->isEnabled());
+    }
+
+    void toolbarDispatchIgnoresCaseAndSeparators()
+    {
+        putPhonetique();
+        WinMain *w = winMain();
+        QAction lower(QStringLiteral("x"));
+        lower.setObjectName(QStringLiteral("toolchrono"));
+        GuiTest::whenWaiting([] {
+            QVERIFY(existingInstance<WinChrono>());
+            existingInstance<WinChrono>()->BoutonFermer->click();
+        });
+        w->ToolbarMain1_Action(&lower);
+        QVERIFY(existingInstance<WinChrono>() == nullptr);
+
+        // A separator opens nothing and does not wait.
+        w->ToolbarMain1_Action(toolbar()->ToolItem4);
+        w->ToolbarMain1_Action(nullptr);
+        QVERIFY(existingInstance<WinChrono>() == nullptr);
+    }
+
+    void stopwatchCountsOnlyWhileStarted()
+    {
+        WinChrono *c = sharedInstance<WinChrono>();
+        QVERIFY(c->isVisible());
+        QVERIFY(c->Timer1->isActive());
+        QCOMPARE(c->Timer1->interval(), 1000);
+        auto shown = [c] {
+            return c->StaticHeures->text() + ":" + c->StaticMinutes->text() + ":" + c->StaticSecondes->text();
+        };
+        QCOMPARE(shown(), QStringLiteral("00:00:00"));
+        c->Timer1_Action();
+        QCOMPARE(c->chrono, 0);
+
+        c->BoutonStart->click();
+        c->Timer1_Action();
+        c->Timer1_Action();
+        c->BoutonStop->click();
+        c->Timer1_Action();
+        QCOMPARE(shown(), QStringLiteral("00:00:02"));
+        c->BoutonStart->click();
+        c->Timer1_Action();
+        QCOMPARE(c->chrono, 3);
+
+        // A caller's values are the count from then on.
+        c->heures = 0;
+        c->minutes = 59;
+        c->chrono = 59;
+        c->hide();
+        c->Timer1_Action();
+        QCOMPARE(shown(), QStringLiteral("01:00:00"));
+
+        c->BoutonReset->click();
+        QVERIFY(!c->start);
+        QCOMPARE(shown(), QStringLiteral("00:00:00"));
+        c->Timer1_Action();
+        QCOMPARE(c->chrono, 0);
+
+        c->BoutonStart->click();
+        c->Timer1_Action();
+        c->BoutonFermer->click();
+        WinChrono *fresh = sharedInstance<WinChrono>();
+        QVERIFY(fresh != c);
+        QCOMPARE(fresh->chrono + fresh->minutes + fresh->heures, 0);
+        QVERIFY(!fresh->start);
+    }
+
+    void helpShowsItsPageOrSaysWhereItIsMissing()
+    {
+        putHelp();
+        WinAide *help = sharedInstance<WinAide>();
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QCOMPARE(help->windowTitle(), QStringLiteral("Vernalix- Aide"));
+        QVERIFY(help->HTML->toPlainText().contains(QStringLiteral("Aide")));
+        help->PushButton1->click();
+        QVERIFY(existingInstance<WinAide>() == nullptr);
+
+        QFile::remove(m_dir->filePath("Aide/index.html"));
+        help = sharedInstance<WinAide>();
+        const QString eol = TextFiles::endOfLine();
+        QCOMPARE(m_dialogs->messageTexts(),
+                 QStringList({"Impossible de trouver index.html : assurez vous que le le dossier Aide se trouve "
+                              "bien dans le répertoire de l'application."
+                              + eol + eol + "Cliquer sur 'Ok' pour continuer."}));
+        QVERIFY(help->HTML->toPlainText().isEmpty());
+    }
+
+    void helpPagesComeFromTheDevelopmentTreeOnlyForTheDebugExecutable()
+    {
+        putHelp();
+        m_env->exeName = QStringLiteral("DEBUGVERNALIX.EXE");
+        WinAide *help = sharedInstance<WinAide>();
+        QVERIFY(!help->gFolder.startsWith(m_dir->path()));
+        QVERIFY(help->gFolder.endsWith(QStringLiteral("/index.html")));
+        help->close();
+
+        m_env->exeName = QStringLiteral("Vernalix.debug");
+        help = sharedInstance<WinAide>();
+        QCOMPARE(help->gFolder, m_dir->filePath("Aide/index.html"));
+    }
+
+    void aboutShowsTheBuildPaddedEvenWithoutItsPage()
+    {
+        putPhonetique();
+        const struct {
+            int build;
+            const char *text;
+        } cases[] = {{1010, "1010"}, {7, "0007"}, {12345, "12345"}};
+        for (const auto &c : cases) {
+            winMain()->Build = c.build;
+            WinAPropos *about = sharedInstance<WinAPropos>();
+            QCOMPARE(about->StBuild->text(), QLatin1String(c.text));
+            QCOMPARE(about->StBuild->x(), 38);
+            QCOMPARE(about->StaticText1->text(), QStringLiteral("V2.00."));
+            about->BoutonOK->click();
+        }
+        QCOMPARE(m_dialogs->messages.size(), 3); // the page is missing each time
+        QVERIFY(m_dialogs->messages[0].text.startsWith(QStringLiteral("Impossible de trouver la page apropos.html")));
+    }
+};
+
+QTEST_MAIN(TestShellWindows)
+#include "test_shell_windows.moc"

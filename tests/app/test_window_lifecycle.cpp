@@ -1,0 +1,129 @@
+// The life every window shares: one shared instance re-created after close,
+// show-and-wait that nests and ends on close or hide, and quitting through
+// the windows' close questions.
+#include "app/MenuBarMain.h"
+#include "app/SharedInstance.h"
+#include "app/ShowAndWait.h"
+#include "app/VxWindow.h"
+#include "support/GuiTestSupport.h"
+
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+class CountingWindow : public VxWindow
+{
+    Q_OBJECT
+public:
+    static inline int opens = 0;
+    bool refuseClose = false;
+    QString content = QStringLiteral("default");
+    void Event_Open() override { ++opens; }
+    bool Event_CancelClose(bool) override { return refuseClose; }
+};
+
+class OtherWindow : public VxWindow
+{
+    Q_OBJECT
+};
+
+class TestWindowLifecycle : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        GuiTest::closeAllWindows();
+        CountingWindow::opens = 0;
+    }
+
+    void sharedInstanceIsCreatedOnceAndAfreshAfterClose()
+    {
+        CountingWindow *first = sharedInstance<CountingWindow>();
+        QVERIFY(first->isVisible());
+        QCOMPARE(CountingWindow::opens, 1);
+        first->content = QStringLiteral("changed");
+        QCOMPARE(sharedInstance<CountingWindow>(), first);
+        QCOMPARE(CountingWindow::opens, 1);
+
+        first->close();
+        // Forgotten at once: the very next use, in the same handler, is new.
+        QVERIFY(existingInstance<CountingWindow>() == nullptr);
+        CountingWindow *second = sharedInstance<CountingWindow>();
+        QVERIFY(second != first);
+        QCOMPARE(second->content, QStringLiteral("default"));
+        QCOMPARE(CountingWindow::opens, 2);
+    }
+
+    void refusedCloseKeepsTheInstance()
+    {
+        CountingWindow *w = sharedInstance<CountingWindow>();
+        w->refuseClose = true;
+        QVERIFY(!w->close());
+        QCOMPARE(existingInstance<CountingWindow>(), w);
+        w->refuseClose = false;
+    }
+
+    void showAndWaitEndsOnCloseAndOnHide()
+    {
+        CountingWindow *w = sharedInstance<CountingWindow>();
+        GuiTest::whenWaiting([w] { w->hide(); });
+        showAndWait(w);
+        QVERIFY(!w->isClosed());
+        QVERIFY(!w->isVisible());
+
+        GuiTest::whenWaiting([w] { w->close(); });
+        showAndWait(w);
+        QVERIFY(w->isClosed());
+    }
+
+    void waitsNestAndEachResumesWhenItsOwnWindowCloses()
+    {
+        QStringList order;
+        QPointer<CountingWindow> outer = sharedInstance<CountingWindow>();
+        GuiTest::whenWaiting([&] {
+            // A second handler runs while the first still waits.
+            OtherWindow *inner = sharedInstance<OtherWindow>();
+            QTimer::singleShot(0, [&] {
+                QVERIFY(outer && outer->isVisible()); // the other window stays usable
+                outer->close();                      // closing the outer window first
+                order << "outer closed";
+                QTimer::singleShot(0, [] { existingInstance<OtherWindow>()->close(); });
+            });
+            showAndWait(inner);
+            order << "inner resumed";
+        });
+        showAndWait(outer);
+        order << "outer resumed";
+        // The outer handler resumes only after the nested one returned.
+        QCOMPARE(order, QStringList({"outer closed", "inner resumed", "outer resumed"}));
+        QVERIFY(outer.isNull() || outer->isClosed());
+    }
+
+    void showAndWaitOnAClosedWindowReturnsAtOnce()
+    {
+        CountingWindow *w = sharedInstance<CountingWindow>();
+        w->close();
+        showAndWait(w); // must not block
+        QVERIFY(w->isClosed());
+    }
+
+    void quittingClosesTheWindowsAndStopsWhenOneRefuses()
+    {
+        CountingWindow *refusing = sharedInstance<CountingWindow>();
+        OtherWindow *other = sharedInstance<OtherWindow>();
+        refusing->refuseClose = true;
+        QVERIFY(!quitProgram());
+        QVERIFY(existingInstance<CountingWindow>() == refusing);
+        QVERIFY(!VxWindow::appQuitting());
+
+        refusing->refuseClose = false;
+        QVERIFY(quitProgram());
+        QVERIFY(existingInstance<CountingWindow>() == nullptr);
+        QVERIFY(existingInstance<OtherWindow>() == nullptr);
+        Q_UNUSED(other);
+    }
+};
+
+QTEST_MAIN(TestWindowLifecycle)
+#include "test_window_lifecycle.moc"

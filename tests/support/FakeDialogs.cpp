@@ -1,0 +1,56 @@
+#include "FakeDialogs.h"
+
+void FakeDialogs::message(const MessageSpec &spec)
+{
+    messages << spec;
+    if (onMessage)
+        onMessage(spec);
+}
+
+Answer FakeDialogs::ask(const QuestionSpec &spec)
+{
+    questions << spec;
+    return answers.isEmpty() ? Answer::Alternate : answers.dequeue();
+}
+
+QString FakeDialogs::openFile(const QString &filter)
+{
+    openFilters << filter;
+    return openFiles.isEmpty() ? QString() : openFiles.dequeue();
+}
+
+QString FakeDialogs::saveFile(const QString &defaultName, const QString &filter)
+{
+    saveNames << defaultName;
+    saveFilters << filter;
+    return saveFiles.isEmpty() ? QString() : saveFiles.dequeue();
+}
+
+std::optional<QColor> FakeDialogs::pickColor(const QColor &)
+{
+    if (colors.isEmpty())
+        return std::nullopt;
+    return colors.dequeue();
+}
+
+bool FakeDialogs::pageSetup(QPrinter *)
+{
+    ++pageSetups;
+    return acceptPageSetup;
+}
+
+bool FakeDialogs::print(QPrinter *printer)
+{
+    ++prints;
+    if (onPrint)
+        onPrint(printer);
+    return acceptPrint;
+}
+
+QStringList FakeDialogs::messageTexts() const
+{
+    QStringList out;
+    for (const MessageSpec &m : messages)
+        out << m.text;
+    return out;
+}

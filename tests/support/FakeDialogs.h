@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/Dialogs.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+#include <functional>
+
+// Records every dialog the program asks for and answers from scripts queued
+// by the test. With nothing queued: questions answer Alternate ("Continuer"),
+// file dialogs are cancelled, the colour picker and printing dialogs too.
+class FakeDialogs : public Dialogs
+{
+public:
+    FakeDialogs() { Dialogs::setCurrent(this); }
+    ~FakeDialogs() override { Dialogs::setCurrent(nullptr); }
+
+    QList<MessageSpec> messages;
+    QList<QuestionSpec> questions;
+    QStringList openFilters;
+    QStringList saveNames;
+    QStringList saveFilters;
+    int beeps = 0;
+    int pageSetups = 0;
+    int prints = 0;
+
+    QQueue<Answer> answers;
+    QQueue<QString> openFiles;
+    QQueue<QString> saveFiles;
+    QQueue<QColor> colors;
+    bool acceptPageSetup = false;
+    bool acceptPrint = false;
+    // Runs when a message is shown (to check what the windows look like then).
+    std::function<void(const MessageSpec &)> onMessage;
+    // Runs when the print dialog is shown: the test may set up the printer
+    // (for instance to print into a PDF file).
+    std::function<void(QPrinter *)> onPrint;
+
+    void message(const MessageSpec &spec) override;
+    Answer ask(const QuestionSpec &spec) override;
+    QString openFile(const QString &filter) override;
+    QString saveFile(const QString &defaultName, const QString &filter) override;
+    std::optional<QColor> pickColor(const QColor &initial) override;
+    bool pageSetup(QPrinter *printer) override;
+    bool print(QPrinter *printer) override;
+    void beep() override { ++beeps; }
+
+    QStringList messageTexts() const;
+};

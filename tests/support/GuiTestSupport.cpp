@@ -1,0 +1,81 @@
+#include "GuiTestSupport.h"
+
+#include "app/MenuBarMain.h"
+#include "app/VxWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace GuiTest {
+
+void closeAllWindows()
+{
+    for (int round = 0; round < 3; ++round) {
+        QList<QPointer<VxWindow>> open;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *vx = qobject_cast<VxWindow *>(w); vx && !vx->isClosed())
+                open << vx;
+        }
+        if (open.isEmpty())
+            break;
+        VxWindow::setAppQuitting(true);
+        for (const QPointer<VxWindow> &w : open) {
+            if (w && !w->isClosed())
+                w->close();
+        }
+        VxWindow::setAppQuitting(false);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QAction *menuItem(VxWindow *window, const QString &name)
+{
+    if (!window || !window->menuBarMain()) {
+        QTest::qFail("window has no menu bar", __FILE__, __LINE__);
+        return nullptr;
+    }
+    QAction *a = window->menuBarMain()->item(name);
+    if (!a)
+        QTest::qFail(qPrintable(QStringLiteral("no menu item ") + name), __FILE__, __LINE__);
+    return a;
+}
+
+bool triggerMenu(VxWindow *window, const QString &name)
+{
+    QAction *a = menuItem(window, name);
+    if (!a)
+        return false;
+    window->updateMenus();
+    if (!a->isEnabled())
+        return false;
+    a->trigger();
+    return true;
+}
+
+void whenWaiting(std::function<void()> fn)
+{
+    QTimer::singleShot(0, qApp, std::move(fn));
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace GuiTest
