@@ -243,7 +243,9 @@ bool quitProgram()
             return false;
         }
     }
-    VxWindow::setAppQuitting(false);
+    // Still quitting while Qt closes what is left (the main window among
+    // them), so that no window asks again.
     QCoreApplication::quit();
+    VxWindow::setAppQuitting(false);
     return true;
 }

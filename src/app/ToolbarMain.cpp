@@ -19,7 +19,8 @@ QAction *addButton(ToolbarMain *bar, const QString &name, const QString &caption
         a->setIcon(QIcon(icon));
     bar->addAction(a);
     if (QWidget *button = bar->widgetForAction(a)) {
-        button->setObjectName(name + QStringLiteral("Button"));
+        button->setObjectName(name);
+        button->setAccessibleName(caption);
         if (helpTag.isEmpty())
             button->setToolTip(QString());
     }

@@ -1,0 +1,157 @@
+#include "editor/rtf/RtfTextDocument.h"
+
+#include "editor/rtf/RtfReader.h"
+#include "editor/rtf/RtfWriter.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+
+// QTextCursor::insertText starts a new block at these characters (the last
+// two mark frames); inside a run they can only be line breaks.
+bool breaksBlock(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == '\n' || u == '\r' || u == QChar::ParagraphSeparator || u == 0xFDD0 || u == 0xFDD1;
+}
+
+QString runText(const QString &text)
+{
+    if (std::none_of(text.begin(), text.end(), breaksBlock))
+        return text;
+    QString clean = text;
+    for (QChar &c : clean) {
+        if (breaksBlock(c))
+            c = QChar::LineSeparator;
+    }
+    return clean;
+}
+
+Qt::Alignment toQt(RtfAlignment alignment)
+{
+    switch (alignment) {
+    case RtfAlignment::Center:
+        return Qt::AlignHCenter;
+    case RtfAlignment::Right:
+        return Qt::AlignRight;
+    case RtfAlignment::Justify:
+        return Qt::AlignJustify;
+    case RtfAlignment::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+RtfAlignment fromQt(Qt::Alignment alignment)
+{
+    const Qt::Alignment h = alignment & Qt::AlignHorizontal_Mask;
+    if (h & Qt::AlignJustify)
+        return RtfAlignment::Justify;
+    if (h & Qt::AlignHCenter)
+        return RtfAlignment::Center;
+    if (h & (Qt::AlignRight | Qt::AlignTrailing))
+        return RtfAlignment::Right;
+    return RtfAlignment::Left;
+}
+
+QTextCharFormat charFormat(const RtfRun &run)
+{
+    QTextCharFormat format;
+    if (!run.fontFamily.isEmpty())
+        format.setFontFamilies({run.fontFamily});
+    format.setFontPointSize(run.pointSize);
+    format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(run.italic);
+    format.setFontUnderline(run.underline);
+    format.setForeground(run.color);
+    return format;
+}
+
+} // namespace
+
+namespace Rtf {
+
+void toTextDocument(const RtfDocument &document, QTextDocument *target)
+{
+    const bool undo = target->isUndoRedoEnabled();
+    target->setUndoRedoEnabled(false);
+    target->clear();
+
+    QTextCursor cursor(target);
+    cursor.beginEditBlock();
+    bool first = true;
+    for (const RtfParagraph &paragraph : document.paragraphs) {
+        QTextBlockFormat blockFormat;
+        blockFormat.setAlignment(toQt(paragraph.alignment));
+        // The block's own character format sizes an empty line.
+        const QTextCharFormat blockChars = paragraph.runs.isEmpty()
+            ? QTextCharFormat() : charFormat(paragraph.runs.first());
+        if (first) {
+            cursor.setBlockFormat(blockFormat);
+            cursor.setBlockCharFormat(blockChars);
+            first = false;
+        } else {
+            cursor.insertBlock(blockFormat, blockChars);
+        }
+        for (const RtfRun &run : paragraph.runs) {
+            if (!run.text.isEmpty())
+                cursor.insertText(runText(run.text), charFormat(run));
+        }
+    }
+    cursor.endEditBlock();
+    target->setUndoRedoEnabled(undo);
+}
+
+RtfDocument fromTextDocument(const QTextDocument &source)
+{
+    const QFont base = source.defaultFont();
+    RtfDocument document;
+    for (QTextBlock block = source.begin(); block.isValid(); block = block.next()) {
+        RtfParagraph paragraph;
+        paragraph.alignment = fromQt(block.blockFormat().alignment());
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || fragment.length() == 0)
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            const QFont font = format.font().resolve(base);
+
+            RtfRun run;
+            run.text = fragment.text();
+            run.fontFamily = font.family();
+            run.pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
+            run.bold = font.weight() >= QFont::DemiBold;
+            run.italic = font.italic();
+            run.underline = font.underline();
+            if (format.foreground().style() != Qt::NoBrush) {
+                const QColor c = format.foreground().color();
+                run.color = QColor(c.red(), c.green(), c.blue());
+            }
+            if (!paragraph.runs.isEmpty() && paragraph.runs.last().sameStyle(run))
+                paragraph.runs.last().text += run.text;
+            else
+                paragraph.runs.append(std::move(run));
+        }
+        document.paragraphs.append(std::move(paragraph));
+    }
+    return document;
+}
+
+QByteArray writeRtf(const QTextDocument &source)
+{
+    return write(fromTextDocument(source));
+}
+
+bool readRtf(const QByteArray &rtf, QTextDocument *target)
+{
+    if (!looksLikeRtf(rtf))
+        return false;
+    toTextDocument(read(rtf), target);
+    return true;
+}
+
+} // namespace Rtf

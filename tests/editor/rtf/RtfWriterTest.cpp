@@ -1,0 +1,78 @@
+#include "editor/rtf/RtfReader.h"
+#include "editor/rtf/RtfWriter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+RtfDocument oneRun(const RtfRun &run)
+{
+    RtfDocument doc;
+    doc.paragraphs.append(RtfParagraph{RtfAlignment::Left, {run}});
+    return doc;
+}
+
+RtfRun run(const QString &text)
+{
+    RtfRun r;
+    r.text = text;
+    r.fontFamily = QStringLiteral("Arial");
+    return r;
+}
+
+struct Encoding
+{
+    const char *text;  // UTF-8
+    const char *bytes; // what other readers must find in the file
+};
+
+void PrintTo(const Encoding &e, std::ostream *os) { *os << e.bytes; }
+
+class WriterEncoding : public ::testing::TestWithParam<Encoding> {};
+
+// Other word processors read these forms; anything else would show garbage.
+TEST_P(WriterEncoding, WritesCharactersAsAnsiRtf)
+{
+    const QByteArray rtf = Rtf::write(oneRun(run(QString::fromUtf8(GetParam().text))));
+    EXPECT_TRUE(rtf.contains(GetParam().bytes)) << rtf.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(Writer, WriterEncoding, ::testing::Values(
+    Encoding{"é à ç", R"( \'e9 \'e0 \'e7})"},
+    Encoding{"œ€“”", R"( \'9c\'80\'93\'94})"},
+    Encoding{"Ω", R"( \u937?})"},
+    Encoding{"😀", R"( \u-10179?\u-8704?})"},
+    Encoding{"a\\{b}", R"( a\\\{b\}})"},
+    Encoding{"a\tb\u2028c", R"( a\tab b\line c})"}));
+
+TEST(RtfWriter, WritesHeaderTablesAndStyles)
+{
+    RtfRun plain = run("a");
+    plain.pointSize = 10.5;
+    RtfRun styled = run("b");
+    styled.fontFamily = QStringLiteral("Times New Roman");
+    styled.pointSize = 14;
+    styled.bold = styled.italic = styled.underline = true;
+    styled.color = QColor(0, 128, 255);
+    RtfDocument doc = oneRun(plain);
+    doc.paragraphs.append(RtfParagraph{RtfAlignment::Center, {styled}});
+
+    const QByteArray rtf = Rtf::write(doc);
+    EXPECT_TRUE(rtf.startsWith(R"({\rtf1\ansi\ansicpg1252\deff0)")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains(R"({\fonttbl{\f0\fnil\fcharset0 Arial;}{\f1\fnil\fcharset0 Times New Roman;}})"));
+    EXPECT_TRUE(rtf.contains(R"({\colortbl;\red0\green128\blue255;})"));
+    EXPECT_TRUE(rtf.contains(R"(\ql{\f0\fs21 a}\par)"));
+    EXPECT_TRUE(rtf.contains(R"(\qc{\f1\fs28\b\i\ul\cf1 b}\par)"));
+    for (const char c : rtf)
+        EXPECT_LT(uchar(c), 0x80u);
+}
+
+TEST(RtfWriter, EscapesFontNames)
+{
+    RtfRun r = run("x");
+    r.fontFamily = QString::fromUtf8("Gâteau;{Sans}");
+    const RtfDocument back = Rtf::read(Rtf::write(oneRun(r)));
+    EXPECT_EQ(back.paragraphs.at(0).runs.at(0).fontFamily, QString::fromUtf8("Gâteau{Sans}"));
+}
+
+} // namespace
