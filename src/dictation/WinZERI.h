@@ -2,7 +2,13 @@
 
 #include "app/VxWindow.h"
 
-// The dictation window (filled in by later work).
+class QGroupBox;
+class QPushButton;
+
+// The dictation window. So far it holds what the dictation identification
+// dialog needs: the pupil record with the class code, the flags of the
+// dictation dialog protocol, and the identification step of "Créer" and
+// "Editer". The transcription and the correction come later.
 class WinZERI : public VxWindow
 {
     Q_OBJECT
@@ -11,4 +17,30 @@ public:
     void Event_Open() override;
     bool Event_CancelClose(bool appQuitting) override;
     void Event_Close() override;
+
+    // The dictation's pupil record, written by WinIdentEleve.
+    QString Nom;
+    QString Prenom;
+    QString DateNaiss;
+    QString DatePass;
+    QString Age;
+    QString Classe; // "CP", "CE1" or "CE2"
+
+    // The dictation dialog protocol: Abandon stays true unless the dialog
+    // shown last was confirmed; Edition is false for "Créer", true for
+    // "Editer".
+    bool Abandon = false;
+    bool Edition = false;
+
+    QGroupBox *GroupBox2 = nullptr;   // "Copie de Correction"
+    QPushButton *ButCreer = nullptr;  // "Créer"
+    QPushButton *ButEditer = nullptr; // "Editer"
+
+    // "Créer" and "Editer". So far only their identification step (Part
+    // 0.7); each ends after the identification dialog.
+    void ButCreer_Action();
+    void ButEditer_Action();
+
+private:
+    void identify(bool edition);
 };

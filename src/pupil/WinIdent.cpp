@@ -1,0 +1,161 @@
+#include "WinIdent.h"
+
+#include "app/SharedInstance.h"
+#include "pupil/DateField.h"
+#include "qcm/WinChargeQCM.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *label(const char *name, const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+// Hidden identity controls keep their room, so the dialog looks the same
+// with or without them (the dialog's layout keeps fixed positions).
+void hiddenAtFirst(QWidget *w)
+{
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+    w->setVisible(false);
+}
+
+} // namespace
+
+WinIdent::WinIdent(QWidget *parent)
+    : DateWindow(DateRules::LignePassation, parent)
+{
+    setObjectName(QStringLiteral("WinIdent"));
+    setWindowTitle(QStringLiteral("Vernalix : Titre du QCM"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setFixedSize(405, 377);
+    // Shown by the passation once it has set the dialog up.
+    setVisibleAtCreation(false);
+    // Every control: the system font at 10 points, none bold.
+    QFont f = QApplication::font();
+    f.setPointSize(10);
+    setFont(f);
+
+    // Focusable controls created in the keyboard order: first name,
+    // surname, passation date, birth date, OK, then the instructions.
+    EditPrenom = new QLineEdit(this);
+    EditPrenom->setObjectName(QStringLiteral("EditPrenom"));
+    EditNom = new QLineEdit(this);
+    EditNom->setObjectName(QStringLiteral("EditNom"));
+    createEditDate(this, false);
+    createEditNaiss(this, false);
+    BoutonFermer = new QPushButton(QStringLiteral("OK"), this);
+    BoutonFermer->setObjectName(QStringLiteral("BoutonFermer"));
+    EditConsigne = new QTextEdit(this);
+    EditConsigne->setObjectName(QStringLiteral("EditConsigne"));
+    EditConsigne->setReadOnly(true);
+    EditConsigne->setAcceptRichText(false);
+    EditConsigne->setTabChangesFocus(true);
+    EditConsigne->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    EditConsigne->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    EditConsigne->setPlainText(QStringLiteral("Consigne"));
+
+    StaticTitre = new QLabel(QStringLiteral("Commentaire du QCM"), this);
+    StaticTitre->setObjectName(QStringLiteral("StaticTitre"));
+    StaticTitre->setAlignment(Qt::AlignCenter);
+    StaticNaissance = label("StaticNaissance", QStringLiteral("Naissance :"), this);
+    StaticDate = label("StaticDate", QStringLiteral("Date :"), this);
+    StaticNom = label("StaticNom", QStringLiteral("Nom :"), this);
+    StaticPrenom = label("StaticPrenom", QStringLiteral("Prénom :"), this);
+
+    for (QWidget *w : {static_cast<QWidget *>(StaticPrenom), static_cast<QWidget *>(EditPrenom),
+                       static_cast<QWidget *>(StaticNom), static_cast<QWidget *>(EditNom),
+                       static_cast<QWidget *>(StaticDate), static_cast<QWidget *>(EditDate),
+                       static_cast<QWidget *>(StaticNaissance), static_cast<QWidget *>(EditNaiss)})
+        hiddenAtFirst(w);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(StaticPrenom, 0, 0);
+    grid->addWidget(EditPrenom, 0, 1);
+    grid->addWidget(StaticNom, 1, 0);
+    grid->addWidget(EditNom, 1, 1);
+    grid->addWidget(StaticDate, 2, 0);
+    grid->addWidget(EditDate, 2, 1);
+    grid->addWidget(StaticNaissance, 3, 0);
+    grid->addWidget(EditNaiss, 3, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(0, 90);
+    grid->setContentsMargins(40, 0, 60, 0);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BoutonFermer);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(StaticTitre);
+    layout->addWidget(EditConsigne, 1);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+
+    connect(BoutonFermer, &QPushButton::clicked, this, &WinIdent::BoutonFermer_Action);
+
+    openDateFields();
+}
+
+void WinIdent::EditDate_Open()
+{
+    DateWindow::EditDate_Open();
+    if (auto *qcm = existingInstance<WinChargeQCM>())
+        qcm->DatePass = DateRules::dateText(DateDepart);
+}
+
+void WinIdent::Event_Open()
+{
+    // The birth-date field is only ever enabled here
+    // (already enabled) when the Age option is ticked; so does this.
+    if (auto *qcm = existingInstance<WinChargeQCM>(); qcm && qcm->CheckAge->isChecked())
+        EditNaiss->setEnabled(true);
+}
+
+void WinIdent::BoutonFermer_Action()
+{
+    WinChargeQCM *qcm = existingInstance<WinChargeQCM>();
+    // The QCM window may have been closed while the dialog waited: there is
+    // then no record to fill, and the dialog just closes.
+    if (!qcm) {
+        close();
+        return;
+    }
+    if (qcm->CheckAge->isChecked()) {
+        if (!IsValide(EditDate->dateText(), false))
+            return;
+        if (!IsValide(EditNaiss->dateText(), true))
+            return;
+        const std::optional<QString> age = CalculeAge();
+        if (!age)
+            return;
+        qcm->Nom = EditNom->text();
+        qcm->Prenom = EditPrenom->text();
+        qcm->DatePass = EditDate->dateText();
+        qcm->DateNaiss = EditNaiss->dateText();
+        qcm->Age = *age;
+    } else {
+        if (!IsValide(EditDate->dateText(), false))
+            return;
+        qcm->Nom = EditNom->text();
+        qcm->Prenom = EditPrenom->text();
+        qcm->DateNaiss = EditNaiss->dateText();
+        qcm->DatePass = EditDate->dateText();
+    }
+    close();
+}

@@ -1,0 +1,197 @@
+#include "WinIdentEleve.h"
+
+#include "app/Dialogs.h"
+#include "app/SharedInstance.h"
+#include "dictation/WinZERI.h"
+#include "pupil/DateField.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *label(const char *name, const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+void incomplete(const QString &text)
+{
+    Dialogs::show(text, QStringLiteral("Formulaire incomplet"), MsgIcon::Stop);
+}
+
+} // namespace
+
+WinIdentEleve::WinIdentEleve(QWidget *parent)
+    : DateWindow(DateRules::LignePassation, parent)
+{
+    setObjectName(QStringLiteral("WinIdentEleve"));
+    setWindowTitle(QStringLiteral("Vernalix : Identification"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    resize(269, 305);
+    // Shown by "Créer" / "Editer" once it has given the focus to EditPrenom.
+    setVisibleAtCreation(false);
+    // Every control but the pop-up: the system font at 10 points.
+    QFont f = QApplication::font();
+    f.setPointSize(10);
+    setFont(f);
+
+    // The form sits in a panel of the design's size at the top left, so that
+    // resizing the window moves nothing.
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel"));
+    panel->setFixedSize(269, 305);
+
+    // Focusable controls created in the keyboard order: first name,
+    // surname, passation date, birth date, class, OK, Annuler.
+    EditPrenom = new QLineEdit(panel);
+    EditPrenom->setObjectName(QStringLiteral("EditPrenom"));
+    EditNom = new QLineEdit(panel);
+    EditNom->setObjectName(QStringLiteral("EditNom"));
+    createEditDate(panel, false);
+    createEditNaiss(panel, false);
+    PopupClasse = new QComboBox(panel);
+    PopupClasse->setObjectName(QStringLiteral("PopupClasse"));
+    PopupClasse->setFont(QApplication::font());
+    BoutonOK = new QPushButton(QStringLiteral("OK"), panel);
+    BoutonOK->setObjectName(QStringLiteral("BoutonOK"));
+    BoutonOK->setDefault(true);
+    BoutonAnnuler = new QPushButton(QStringLiteral("Annuler"), panel);
+    BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnuler"));
+
+    StaticTitre = new QLabel(QStringLiteral("Identification Elève"), panel);
+    StaticTitre->setObjectName(QStringLiteral("StaticTitre"));
+    StaticTitre->setAlignment(Qt::AlignCenter);
+    QFont bold = f;
+    bold.setBold(true);
+    StaticTitre->setFont(bold);
+    StaticPrenom = label("StaticPrenom", QStringLiteral("Prénom :"), panel);
+    StaticNom = label("StaticNom", QStringLiteral("Nom :"), panel);
+    StaticDate = label("StaticDate", QStringLiteral("Date :"), panel);
+    StaticNaissance = label("StaticNaissance", QStringLiteral("Naissance :"), panel);
+    StaticClasse = label("StaticClasse", QStringLiteral("Classe :"), panel);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(StaticPrenom, 0, 0);
+    grid->addWidget(EditPrenom, 0, 1);
+    grid->addWidget(StaticNom, 1, 0);
+    grid->addWidget(EditNom, 1, 1);
+    grid->addWidget(StaticDate, 2, 0);
+    grid->addWidget(EditDate, 2, 1);
+    grid->addWidget(StaticNaissance, 3, 0);
+    grid->addWidget(EditNaiss, 3, 1);
+    grid->addWidget(StaticClasse, 4, 0);
+    grid->addWidget(PopupClasse, 4, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setVerticalSpacing(10);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(BoutonAnnuler);
+    buttons->addStretch();
+    buttons->addWidget(BoutonOK);
+
+    auto *form = new QVBoxLayout(panel);
+    form->setContentsMargins(14, 14, 14, 14);
+    form->addWidget(StaticTitre);
+    form->addSpacing(8);
+    form->addLayout(grid);
+    form->addStretch();
+    form->addLayout(buttons);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panel, 0, Qt::AlignLeft | Qt::AlignTop);
+
+    connect(BoutonOK, &QPushButton::clicked, this, &WinIdentEleve::BoutonOK_Action);
+    connect(BoutonAnnuler, &QPushButton::clicked, this, &WinIdentEleve::BoutonAnnuler_Action);
+
+    openDateFields();
+}
+
+void WinIdentEleve::Event_Open()
+{
+    PopupClasse->addItem(QStringLiteral("CP"));
+    PopupClasse->addItem(QStringLiteral("CE1"));
+    PopupClasse->addItem(QStringLiteral("CE2"));
+    // A pop-up given rows selects the first one: the design selects none.
+    PopupClasse->setCurrentIndex(-1);
+
+    WinZERI *zeri = existingInstance<WinZERI>();
+    if (!zeri || !zeri->Edition)
+        return;
+    EditNom->setText(zeri->Nom);
+    EditPrenom->setText(zeri->Prenom);
+    EditDate->setText(zeri->DatePass);
+    EditNaiss->setText(zeri->DateNaiss);
+    const QString classe = zeri->Classe;
+    if (classe.compare(QStringLiteral("CP"), Qt::CaseInsensitive) == 0)
+        PopupClasse->setCurrentIndex(0);
+    else if (classe.compare(QStringLiteral("CE1"), Qt::CaseInsensitive) == 0)
+        PopupClasse->setCurrentIndex(1);
+    else if (classe.compare(QStringLiteral("CE2"), Qt::CaseInsensitive) == 0)
+        PopupClasse->setCurrentIndex(2);
+    PopupClasse->update();
+}
+
+void WinIdentEleve::BoutonOK_Action()
+{
+    if (EditPrenom->text().isEmpty()) {
+        incomplete(QStringLiteral("Merci de renseigner le Prénom"));
+        EditPrenom->setFocus();
+        return;
+    }
+    if (EditNom->text().isEmpty()) {
+        incomplete(QStringLiteral("Merci de renseigner le Nom"));
+        EditNom->setFocus();
+        return;
+    }
+    const int row = PopupClasse->currentIndex();
+    if (row < 0 || row > 2) {
+        incomplete(QStringLiteral("Aucune classe sélectionnée\nMerci de renseigner la classe..."));
+        PopupClasse->setFocus();
+        return;
+    }
+    const std::optional<QString> age = checkDatesAndAge();
+    if (!age)
+        return;
+
+    // The dictation window may have been closed while the dialog waited:
+    // there is then no record to fill, and the dialog just closes.
+    if (WinZERI *zeri = existingInstance<WinZERI>()) {
+        static const char *const codes[] = {"CP", "CE1", "CE2"};
+        zeri->Nom = EditNom->text();
+        zeri->Prenom = EditPrenom->text();
+        zeri->DatePass = EditDate->dateText();
+        zeri->DateNaiss = EditNaiss->dateText();
+        zeri->Age = *age;
+        zeri->Classe = QString::fromLatin1(codes[row]);
+        zeri->Abandon = false;
+    }
+    close();
+}
+
+void WinIdentEleve::BoutonAnnuler_Action()
+{
+    close();
+}
+
+void WinIdentEleve::keyPressEvent(QKeyEvent *event)
+{
+    // Return presses the default button "OK" wherever the focus is.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        BoutonOK->click();
+        return;
+    }
+    DateWindow::keyPressEvent(event);
+}

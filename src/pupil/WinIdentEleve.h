@@ -1,0 +1,40 @@
+#pragma once
+
+#include "pupil/DateWindow.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The dictation identification dialog: first name, surname,
+// passation date, birth date and class of the pupil. Its OK checks the form
+// and the dates, computes the age, writes the pupil record into WinZERI and
+// only then clears WinZERI::Abandon. WinZERI's "Créer" and "Editer" set it
+// up and show it.
+class WinIdentEleve : public DateWindow
+{
+    Q_OBJECT
+public:
+    explicit WinIdentEleve(QWidget *parent = nullptr);
+
+    QLabel *StaticNaissance = nullptr; // "Naissance :"
+    QLabel *StaticDate = nullptr;      // "Date :"
+    QLabel *StaticNom = nullptr;       // "Nom :"
+    QLabel *StaticPrenom = nullptr;    // "Prénom :"
+    QLineEdit *EditNom = nullptr;
+    QLineEdit *EditPrenom = nullptr;
+    QPushButton *BoutonOK = nullptr;   // "OK", the default button
+    QLabel *StaticTitre = nullptr;     // "Identification Elève"
+    QLabel *StaticClasse = nullptr;    // "Classe :"
+    QComboBox *PopupClasse = nullptr;  // "CP", "CE1", "CE2"
+    QPushButton *BoutonAnnuler = nullptr; // "Annuler"
+
+    void Event_Open() override;
+    void Event_Close() override {}
+    void BoutonOK_Action();
+    void BoutonAnnuler_Action();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};

@@ -1,0 +1,346 @@
+// The age calculator and the date fields as a
+// user meets them, opened from the main window.
+#include "app/MenuBarMain.h"
+#include "app/SharedInstance.h"
+#include "app/ShowAndWait.h"
+#include "app/ToolbarMain.h"
+#include "app/WinMain.h"
+#include "pupil/DateField.h"
+#include "pupil/WinAge.h"
+#include "support/FakeDialogs.h"
+#include "support/FakeEnvironment.h"
+#include "support/GuiTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Runs body on the age calculator while its show-and-wait waits, then makes
+// sure the window is closed so the wait ends whatever body checked.
+void duringShow(std::function<void(WinAge *)> body)
+{
+    GuiTest::whenWaiting([body] {
+        if (WinAge *w = existingInstance<WinAge>())
+            body(w);
+        if (WinAge *w = existingInstance<WinAge>())
+            w->close();
+    });
+}
+
+template<class T>
+T *child(QWidget *w, const char *name)
+{
+    return w->findChild<T *>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TestWinAge : public QObject
+{
+    Q_OBJECT
+
+    FakeEnvironment *m_env = nullptr;
+    FakeDialogs *m_dialogs = nullptr;
+
+    static void click(WinAge *w, const char *button) { QTest::mouseClick(child<QPushButton>(w, button), Qt::LeftButton); }
+
+private slots:
+    void init()
+    {
+        m_env = new FakeEnvironment;
+        m_env->date = QDate(2024, 3, 5);
+        m_dialogs = new FakeDialogs;
+        winMain();
+        // Start-up may report a missing phonetic list: not this test's business.
+        m_dialogs->messages.clear();
+    }
+
+    void cleanup()
+    {
+        GuiTest::closeAllWindows();
+        delete m_dialogs;
+        delete m_env;
+    }
+
+    void toolbarItemOpensTheDesign()
+    {
+        bool seen = false;
+        duringShow([&](WinAge *w) {
+            seen = true;
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->windowTitle(), QStringLiteral("Vernalix : Calculer un âge"));
+            QCOMPARE(w->size(), QSize(299, 173));
+            QCOMPARE(w->minimumSize(), w->maximumSize());
+            QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+            QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+            QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+            QCOMPARE(child<QLabel>(w, "StaticText1")->text(), QStringLiteral("Date :"));
+            QCOMPARE(child<QLabel>(w, "StaticText2")->text(), QStringLiteral("Naissance :"));
+            QCOMPARE(child<QPushButton>(w, "BoutonCalc")->text(), QStringLiteral("Calculer"));
+            QCOMPARE(child<QPushButton>(w, "BoutonFermer")->text(), QStringLiteral("Fermer"));
+
+            for (const char *name : {"EditDate", "EditNaiss"}) {
+                auto *f = child<DateField>(w, name);
+                QVERIFY(f);
+                QCOMPARE(f->text(), QStringLiteral("05/03/2024"));
+                QCOMPARE(f->inputMask(), QStringLiteral("99/99/9999"));
+                QCOMPARE(f->maxLength(), 10);
+                QVERIFY(f->alignment() & Qt::AlignHCenter);
+                QVERIFY(f->font().bold());
+                QCOMPARE(f->font().pointSize(), 10);
+                QVERIFY(!f->isReadOnly());
+            }
+            QCOMPARE(w->EditDate->toolTip(), QStringLiteral("Date pour le calcul (jj/mm/aaaa)"));
+            QCOMPARE(w->EditNaiss->toolTip(), QStringLiteral("Date de naissance (jj/mm/aaaa)"));
+            QCOMPARE(w->DateDepart, (DateRules::DateParts{5, 3, 2024}));
+            QCOMPARE(w->DateNaissance, (DateRules::DateParts{5, 3, 2024}));
+
+            auto *age = child<QLineEdit>(w, "EditAge");
+            QVERIFY(age->isReadOnly());
+            QVERIFY(age->text().isEmpty());
+            QVERIFY(age->font().bold());
+            QCOMPARE(age->font().pointSize(), 10);
+            QVERIFY(age->alignment() & Qt::AlignHCenter);
+            QCOMPARE(age->palette().color(QPalette::Text), QColor(0x00, 0x00, 0x80));
+            QCOMPARE(age->palette().color(QPalette::Base), QColor(Qt::white));
+            QCOMPARE(age->toolTip(), QStringLiteral("Age calculé"));
+
+            // Keyboard order: Calculer, the two dates, Fermer, then the age.
+            QCOMPARE(w->BoutonCalc->nextInFocusChain(), static_cast<QWidget *>(w->EditDate));
+            QCOMPARE(w->EditDate->nextInFocusChain(), static_cast<QWidget *>(w->EditNaiss));
+            QCOMPARE(w->EditNaiss->nextInFocusChain(), static_cast<QWidget *>(w->BoutonFermer));
+        });
+        QVERIFY(winMain()->ToolbarMain1->ToolAge);
+        winMain()->ToolbarMain1->ToolAge->trigger();
+        QVERIFY(seen);
+        QVERIFY(!existingInstance<WinAge>());
+    }
+
+    void menuItemOpensItToo()
+    {
+        bool seen = false;
+        duringShow([&](WinAge *) { seen = true; });
+        QVERIFY(GuiTest::triggerMenu(winMain(), QStringLiteral("OptionsCalculAge")));
+        QVERIFY(seen);
+    }
+
+    void calculerAtOnceGivesAnEmptyAge()
+    {
+        duringShow([this](WinAge *w) {
+            click(w, "BoutonCalc");
+            QVERIFY(w->EditAge->text().isEmpty());
+            QVERIFY(m_dialogs->messages.isEmpty());
+        });
+        showAndWait(sharedInstance<WinAge>());
+    }
+
+    void calculer_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("naiss");
+        QTest::addColumn<QString>("age");       // expected EditAge text
+        QTest::addColumn<QString>("message");   // expected message, empty for none
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focus");     // field focused when the message shows
+
+        const QString dateMsg = QStringLiteral("La date de Calcul n'est pas valide !\nMerci de vérifier votre entrée.");
+        const QString naissMsg = QStringLiteral("La date de Naissance n'est pas valide !\nMerci de vérifier votre entrée.");
+        const QString laterMsg = QStringLiteral("Nul n'est sensé avoir vécu avant sa naissance !\nMerci de vérifier les dates entrées...");
+        const QString prev = QStringLiteral("avant");
+
+        QTest::newRow("years months days") << "14/03/2020" << "15/03/2010" << "9 ans 11 mois 28 jours" << "" << "" << "";
+        QTest::newRow("one day") << "02/01/2020" << "01/01/2020" << " 1 jour" << "" << "" << "";
+        QTest::newRow("one year") << "01/01/2020" << "01/01/2019" << "1 an" << "" << "" << "";
+        QTest::newRow("same day") << "01/01/2020" << "01/01/2020" << "" << "" << "" << "";
+        QTest::newRow("31 April accepted") << "31/04/2015" << "01/04/2015" << " 30 jours" << "" << "" << "";
+        QTest::newRow("birth after") << "01/01/2020" << "02/01/2020" << prev << laterMsg << "Erreur de date" << "";
+        QTest::newRow("30 February") << "30/02/2021" << "45/13/2015" << prev << dateMsg << "Erreur date" << "EditDate";
+        QTest::newRow("bad birth") << "14/03/2020" << "29/02/2019" << prev << naissMsg << "Erreur date" << "EditNaiss";
+        QTest::newRow("incomplete date") << "  /03/2020" << "01/01/2010" << prev << dateMsg << "Erreur date" << "EditDate";
+    }
+
+    void calculer()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, naiss);
+        QFETCH(QString, age);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(QString, focus);
+
+        QString focusAtMessage = QStringLiteral("none");
+        m_dialogs->onMessage = [&](const MessageSpec &) {
+            if (WinAge *w = existingInstance<WinAge>())
+                focusAtMessage = w->focusWidget() ? w->focusWidget()->objectName() : QString();
+        };
+        duringShow([&](WinAge *w) {
+            w->EditAge->setText(QStringLiteral("avant"));
+            w->EditDate->setText(date);
+            w->EditNaiss->setText(naiss);
+            w->BoutonCalc->setFocus();
+            click(w, "BoutonCalc");
+            QCOMPARE(w->EditAge->text(), age);
+            if (message.isEmpty()) {
+                QVERIFY(m_dialogs->messages.isEmpty());
+                return;
+            }
+            QCOMPARE(m_dialogs->messages.size(), 1);
+            QCOMPARE(m_dialogs->messages[0].text, message);
+            QCOMPARE(m_dialogs->messages[0].title, title);
+            QCOMPARE(m_dialogs->messages[0].icon, MsgIcon::Stop);
+            if (!focus.isEmpty())
+                QCOMPARE(focusAtMessage, focus);
+            else
+                QCOMPARE(focusAtMessage, QStringLiteral("BoutonCalc"));
+            QVERIFY(w->isVisible());
+        });
+        showAndWait(sharedInstance<WinAge>());
+    }
+
+    void acceptedDateStaysWhenBirthIsRejected()
+    {
+        duringShow([](WinAge *w) {
+            w->EditDate->setText(QStringLiteral("14/03/2020"));
+            w->EditNaiss->setText(QStringLiteral("32/01/2015"));
+            w->BoutonCalc_Action();
+            QCOMPARE(w->DateDepart, (DateRules::DateParts{14, 3, 2020}));
+            QCOMPARE(w->DateNaissance, (DateRules::DateParts{5, 3, 2024}));
+        });
+        showAndWait(sharedInstance<WinAge>());
+    }
+
+    void returnInADateFieldRunsCalculer()
+    {
+        duringShow([](WinAge *w) {
+            w->EditDate->setText(QStringLiteral("14/03/2020"));
+            w->EditNaiss->setText(QStringLiteral("15/03/2010"));
+            QTest::keyClick(w->EditNaiss, Qt::Key_Return);
+            QCOMPARE(w->EditAge->text(), QStringLiteral("9 ans 11 mois 28 jours"));
+            w->EditNaiss->setText(QStringLiteral("14/03/2019"));
+            QTest::keyClick(w->EditDate, Qt::Key_Enter);
+            QCOMPARE(w->EditAge->text(), QStringLiteral("1 an"));
+        });
+        showAndWait(sharedInstance<WinAge>());
+    }
+
+    void aLetterRestoresTheLastAcceptedDateAndBeeps()
+    {
+        duringShow([this](WinAge *w) {
+            w->EditDate->setText(QStringLiteral("14/03/2020"));
+            w->EditNaiss->setText(QStringLiteral("12/10/2015"));
+            w->BoutonCalc_Action();
+            QCOMPARE(w->EditAge->text(), QStringLiteral("4 ans 5 mois 2 jours"));
+
+            w->EditNaiss->setText(QStringLiteral("01/01/19  "));
+            w->EditNaiss->setCursorPosition(8);
+            QTest::keyClicks(w->EditNaiss, QStringLiteral("a"));
+            QCOMPARE(w->EditNaiss->text(), QStringLiteral("12/10/2015"));
+            QCOMPARE(m_dialogs->beeps, 1);
+
+            // The reference field goes back to its own last accepted date.
+            w->EditDate->setText(QStringLiteral("99/99/9999"));
+            w->EditDate->setCursorPosition(0);
+            QTest::keyClicks(w->EditDate, QStringLiteral(" "));
+            QCOMPARE(w->EditDate->text(), QStringLiteral("14/03/2020"));
+            QCOMPARE(m_dialogs->beeps, 2);
+            QVERIFY(m_dialogs->messages.isEmpty());
+        });
+        showAndWait(sharedInstance<WinAge>());
+    }
+
+    void aLetterInAFreshWindowRestoresToday()
+    {
+        duringShow([this](WinAge *w) {
+            w->EditNaiss->setText(QStringLiteral("12/10/2015"));
+            w->EditNaiss->setCursorPosition(3);
+            QTest::keyClicks(w->EditNaiss, QStringLiteral("x"));
+            QCOMPARE(w->EditNaiss->text(), QStringLiteral("05/03/2024"));
+            QCOMPARE(m_dialogs->beeps, 1);
+            // Punctuation counts as a letter.
+            w->EditDate->setText(QStringLiteral("12/10/2015"));
+            w->EditDate->setCursorPosition(0);
+            QTest::keyClicks(w->EditDate, QStringLiteral(","));
+            QCOMPARE(w->EditDate->text(), QStringLiteral("05/03/2024"));
+            QCOMPARE(m_dialogs->beeps, 2);
+        });
+        showAndWait(sharedInstance<WinAge>());
+    }
+
+    void aRefusedDigitOrSlashDoesNothing()
+    {
+        duringShow([this](WinAge *w) {
+            w->EditNaiss->setText(QStringLiteral("12/10/2015"));
+            w->EditNaiss->setCursorPosition(10);
+            QTest::keyClicks(w->EditNaiss, QStringLiteral("7"));
+            QCOMPARE(w->EditNaiss->text(), QStringLiteral("12/10/2015"));
+            QTest::keyClicks(w->EditNaiss, QStringLiteral("/"));
+            QCOMPARE(w->EditNaiss->text(), QStringLiteral("12/10/2015"));
+            w->EditNaiss->setCursorPosition(0);
+            QTest::keyClicks(w->EditNaiss, QStringLiteral("/"));
+            QCOMPARE(w->EditNaiss->text(), QStringLiteral("12/10/2015"));
+            QCOMPARE(m_dialogs->beeps, 0);
+            // Digits where the mask takes them are typed over.
+            w->EditNaiss->setCursorPosition(0);
+            QTest::keyClicks(w->EditNaiss, QStringLiteral("2"));
+            QCOMPARE(w->EditNaiss->text(), QStringLiteral("22/10/2015"));
+        });
+        showAndWait(sharedInstance<WinAge>());
+    }
+
+    void pastingLettersRestoresTheDate()
+    {
+        duringShow([this](WinAge *w) {
+            QApplication::clipboard()->setText(QStringLiteral("abc"));
+            w->EditNaiss->setText(QStringLiteral("12/10/2015"));
+            w->EditNaiss->setCursorPosition(0);
+            QTest::keySequence(w->EditNaiss, QKeySequence::Paste);
+            QCOMPARE(w->EditNaiss->text(), QStringLiteral("05/03/2024"));
+            QCOMPARE(m_dialogs->beeps, 1);
+        });
+        showAndWait(sharedInstance<WinAge>());
+    }
+
+    void leavingTheBirthFieldShowsNothing()
+    {
+        duringShow([this](WinAge *w) {
+            w->EditNaiss->setText(QStringLiteral("45/13/2015"));
+            w->EditNaiss->setFocus();
+            w->EditDate->setFocus();
+            QVERIFY(m_dialogs->messages.isEmpty());
+            QCOMPARE(w->EditNaiss->text(), QStringLiteral("45/13/2015"));
+        });
+        showAndWait(sharedInstance<WinAge>());
+    }
+
+    void fermerClosesAndReopeningStartsAfresh()
+    {
+        duringShow([](WinAge *w) {
+            w->EditDate->setText(QStringLiteral("14/03/2020"));
+            w->EditNaiss->setText(QStringLiteral("15/03/2010"));
+            w->BoutonCalc_Action();
+            QTest::mouseClick(w->BoutonFermer, Qt::LeftButton);
+            QVERIFY(w->isClosed());
+        });
+        showAndWait(sharedInstance<WinAge>());
+        QVERIFY(!existingInstance<WinAge>());
+
+        m_env->date = QDate(2024, 12, 25);
+        duringShow([](WinAge *w) {
+            QCOMPARE(w->EditDate->text(), QStringLiteral("25/12/2024"));
+            QCOMPARE(w->EditNaiss->text(), QStringLiteral("25/12/2024"));
+            QVERIFY(w->EditAge->text().isEmpty());
+            QCOMPARE(w->DateDepart, (DateRules::DateParts{25, 12, 2024}));
+        });
+        showAndWait(sharedInstance<WinAge>());
+    }
+};
+
+QTEST_MAIN(TestWinAge)
+#include "test_win_age.moc"

@@ -1,0 +1,365 @@
+// The QCM identification dialog driven by the launch of a
+// passation: what it shows, what its OK writes into the QCM
+// pupil record, and that a refusal or the close box writes nothing.
+#include "app/SharedInstance.h"
+#include "app/WinMain.h"
+#include "editor/WinText.h"
+#include "pupil/DateField.h"
+#include "pupil/WinIdent.h"
+#include "qcm/WinChargeQCM.h"
+#include "support/FakeDialogs.h"
+#include "support/FakeEnvironment.h"
+#include "support/GuiTestSupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+// Runs body on the dialog while the launch waits on it, then closes the
+// dialog (its close box) if body left it open, so the wait always ends.
+void duringShow(std::function<void(WinIdent *)> body)
+{
+    GuiTest::whenWaiting([body] {
+        if (WinIdent *d = existingInstance<WinIdent>())
+            body(d);
+        if (WinIdent *d = existingInstance<WinIdent>())
+            d->close();
+    });
+}
+
+const char *const kIdentity[] = {"StaticNom", "StaticPrenom", "StaticNaissance", "StaticDate",
+                                 "EditNom", "EditPrenom", "EditNaiss", "EditDate"};
+
+struct Record {
+    QString nom, prenom, datePass, dateNaiss, age;
+    bool operator==(const Record &) const = default;
+};
+
+Record record(const WinChargeQCM *q)
+{
+    return {q->Nom, q->Prenom, q->DatePass, q->DateNaiss, q->Age};
+}
+
+} // namespace
+
+namespace QTest {
+template<>
+char *toString(const Record &r)
+{
+    return qstrdup(QStringLiteral("{Nom '%1', Prenom '%2', DatePass '%3', DateNaiss '%4', Age '%5'}")
+                       .arg(r.nom, r.prenom, r.datePass, r.dateNaiss, r.age).toUtf8().constData());
+}
+} // namespace QTest
+
+class TestQcmIdent : public QObject
+{
+    Q_OBJECT
+
+    FakeEnvironment *m_env = nullptr;
+    FakeDialogs *m_dialogs = nullptr;
+    WinChargeQCM *m_qcm = nullptr;
+
+    static void ok(WinIdent *d) { QTest::mouseClick(d->findChild<QPushButton *>("BoutonFermer"), Qt::LeftButton); }
+    void lancer() { QTest::mouseClick(m_qcm->findChild<QPushButton *>("ButLancer"), Qt::LeftButton); }
+    static Record afterCreation() { return {"", "", "05/03/2024", "", ""}; }
+
+private slots:
+    void init()
+    {
+        m_env = new FakeEnvironment;
+        m_env->date = QDate(2024, 3, 5);
+        m_dialogs = new FakeDialogs;
+        winMain();
+        // Start-up may report a missing phonetic list: not this test's business.
+        m_dialogs->messages.clear();
+        m_qcm = sharedInstance<WinChargeQCM>();
+        m_qcm->titre = QStringLiteral("Lecture CE1");
+        m_qcm->comment = QStringLiteral("Compréhension de phrases");
+        m_qcm->consigne = QStringLiteral("Lis chaque phrase.\nCoche la bonne image.");
+    }
+
+    void cleanup()
+    {
+        GuiTest::closeAllWindows();
+        delete m_dialogs;
+        delete m_env;
+        m_qcm = nullptr;
+    }
+
+    void qcmWindowHoldsWhatTheDialogNeeds()
+    {
+        QCOMPARE(m_qcm->findChild<QCheckBox *>("CheckIdent")->text(), QStringLiteral("Identité"));
+        QCOMPARE(m_qcm->findChild<QCheckBox *>("CheckAge")->text(), QStringLiteral("Age"));
+        QCOMPARE(m_qcm->findChild<QPushButton *>("ButLancer")->text(), QStringLiteral("Lancer"));
+        QVERIFY(!m_qcm->CheckIdent->isChecked());
+        QVERIFY(!m_qcm->CheckAge->isChecked());
+        QCOMPARE(record(m_qcm), Record());
+        QVERIFY(winMain()->QCMIsopened);
+        m_qcm->close();
+        QVERIFY(!winMain()->QCMIsopened);
+    }
+
+    void identificationOffShowsOnlyTheInstructions()
+    {
+        Record duringTheShow;
+        duringShow([&](WinIdent *d) {
+            duringTheShow = record(m_qcm);
+            QVERIFY(d->isVisible());
+            QCOMPARE(d->windowTitle(), QStringLiteral("Vernalix : Lecture CE1"));
+            QCOMPARE(d->size(), QSize(405, 377));
+            QCOMPARE(d->findChild<QLabel *>("StaticTitre")->text(), QStringLiteral("Compréhension de phrases"));
+            auto *consigne = d->findChild<QTextEdit *>("EditConsigne");
+            QCOMPARE(consigne->toPlainText(), QStringLiteral("Lis chaque phrase.\nCoche la bonne image."));
+            QVERIFY(consigne->isReadOnly());
+            QVERIFY(consigne->isVisible());
+            QCOMPARE(d->findChild<QPushButton *>("BoutonFermer")->text(), QStringLiteral("OK"));
+            for (const char *name : kIdentity) {
+                QWidget *w = d->findChild<QWidget *>(name);
+                QVERIFY2(w, name);
+                QVERIFY2(!w->isVisible(), name);
+            }
+            QCOMPARE(d->EditDate->text(), QStringLiteral("05/03/2024"));
+            QCOMPARE(d->EditNaiss->text(), QStringLiteral("05/03/2024"));
+            ok(d);
+            QVERIFY(d->isClosed());
+        });
+        lancer();
+        // The passation-date field wrote today's date as soon as the dialog existed.
+        QCOMPARE(duringTheShow, afterCreation());
+        QCOMPARE(record(m_qcm), (Record{"", "", "05/03/2024", "05/03/2024", ""}));
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(!existingInstance<WinIdent>());
+    }
+
+    void identityFieldsShownWithTheirDesign()
+    {
+        m_qcm->CheckIdent->setChecked(true);
+        duringShow([&](WinIdent *d) {
+            for (const char *name : kIdentity)
+                QVERIFY2(d->findChild<QWidget *>(name)->isVisible(), name);
+            QCOMPARE(d->findChild<QLabel *>("StaticPrenom")->text(), QStringLiteral("Prénom :"));
+            QCOMPARE(d->findChild<QLabel *>("StaticNom")->text(), QStringLiteral("Nom :"));
+            QCOMPARE(d->findChild<QLabel *>("StaticDate")->text(), QStringLiteral("Date :"));
+            QCOMPARE(d->findChild<QLabel *>("StaticNaissance")->text(), QStringLiteral("Naissance :"));
+            QCOMPARE(d->EditDate->toolTip(), QStringLiteral("Date pour le calcul (jj/mm/aaaa)"));
+            QCOMPARE(d->EditNaiss->toolTip(), QStringLiteral("Date de naissance (jj/mm/aaaa)"));
+            QVERIFY(!d->EditDate->font().bold());
+            QCOMPARE(d->EditDate->font().pointSize(), 10);
+            QCOMPARE(d->EditNom->font().pointSize(), 10);
+            QVERIFY(d->EditNom->text().isEmpty());
+            QVERIFY(d->EditPrenom->text().isEmpty());
+            // Keyboard order: first name, surname, dates, OK, instructions.
+            QCOMPARE(d->EditPrenom->nextInFocusChain(), static_cast<QWidget *>(d->EditNom));
+            QCOMPARE(d->EditNom->nextInFocusChain(), static_cast<QWidget *>(d->EditDate));
+            QCOMPARE(d->EditDate->nextInFocusChain(), static_cast<QWidget *>(d->EditNaiss));
+            QCOMPARE(d->EditNaiss->nextInFocusChain(), static_cast<QWidget *>(d->BoutonFermer));
+            QCOMPARE(d->BoutonFermer->nextInFocusChain(), static_cast<QWidget *>(d->EditConsigne));
+        });
+        lancer();
+    }
+
+    void identityWithoutAgeTakesNamesAsTypedAndTheBirthUnchecked()
+    {
+        m_qcm->CheckIdent->setChecked(true);
+        duringShow([&](WinIdent *d) {
+            d->EditPrenom->setText(QStringLiteral(" Léa "));
+            d->EditNom->setText(QString());
+            d->EditDate->setText(QStringLiteral("04/03/2024"));
+            d->EditNaiss->setText(QStringLiteral("31/02/2001"));
+            ok(d);
+            QVERIFY(d->isClosed());
+        });
+        lancer();
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QCOMPARE(record(m_qcm), (Record{"", " Léa ", "04/03/2024", "31/02/2001", ""}));
+    }
+
+    void refusedPassationDateWritesNothingUntilCorrected()
+    {
+        m_qcm->CheckIdent->setChecked(true);
+        QString focusAtMessage;
+        m_dialogs->onMessage = [&](const MessageSpec &) {
+            if (WinIdent *d = existingInstance<WinIdent>())
+                focusAtMessage = d->focusWidget() ? d->focusWidget()->objectName() : QString();
+        };
+        int okWrites = 0;
+        duringShow([&](WinIdent *d) {
+            d->EditPrenom->setText(QStringLiteral("Léa"));
+            d->EditNom->setText(QStringLiteral("Martin"));
+            d->EditDate->setText(QStringLiteral("32/01/2008"));
+            ok(d);
+            QVERIFY(!d->isClosed());
+            QCOMPARE(m_dialogs->messages.size(), 1);
+            QCOMPARE(m_dialogs->messages[0].text,
+                     QStringLiteral("La date de passation n'est pas valide !\nMerci de vérifier votre entrée."));
+            QCOMPARE(m_dialogs->messages[0].title, QStringLiteral("Erreur date"));
+            QCOMPARE(m_dialogs->messages[0].icon, MsgIcon::Stop);
+            QCOMPARE(focusAtMessage, QStringLiteral("EditDate"));
+            QCOMPARE(record(m_qcm), afterCreation());
+
+            d->EditDate->setText(QStringLiteral("12/01/2008"));
+            ok(d);
+            ++okWrites;
+            QVERIFY(d->isClosed());
+        });
+        lancer();
+        QCOMPARE(okWrites, 1);
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        QCOMPARE(record(m_qcm), (Record{"Martin", "Léa", "12/01/2008", "05/03/2024", ""}));
+    }
+
+    void withAge_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("naiss");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("age");
+
+        QTest::newRow("age") << "14/03/2020" << "15/03/2010" << "" << "" << "" << "9 ans 11 mois 28 jours";
+        QTest::newRow("same day: empty age") << "05/03/2024" << "05/03/2024" << "" << "" << "" << "";
+        QTest::newRow("under a year") << "05/03/2024" << "20/12/2023" << "" << "" << "" << " 2 mois 14 jours";
+        QTest::newRow("bad passation") << "32/01/2008" << "45/13/2015"
+            << "La date de passation n'est pas valide !\nMerci de vérifier votre entrée." << "Erreur date" << "EditDate" << "";
+        QTest::newRow("bad birth") << "05/03/2024" << "31/02/2001"
+            << "La date de Naissance n'est pas valide !\nMerci de vérifier votre entrée." << "Erreur date" << "EditNaiss" << "";
+        QTest::newRow("birth after") << "05/03/2024" << "06/03/2024"
+            << "Nul n'est sensé avoir vécu avant sa naissance !\nMerci de vérifier les dates entrées..."
+            << "Erreur de date" << "BoutonFermer" << "";
+    }
+
+    void withAge()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, naiss);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(QString, focus);
+        QFETCH(QString, age);
+
+        m_qcm->CheckAge->setChecked(true);
+        QString focusAtMessage;
+        m_dialogs->onMessage = [&](const MessageSpec &) {
+            if (WinIdent *d = existingInstance<WinIdent>())
+                focusAtMessage = d->focusWidget() ? d->focusWidget()->objectName() : QString();
+        };
+        bool closedByOk = false;
+        duringShow([&](WinIdent *d) {
+            // Age ticks identification: the identity fields are shown.
+            QVERIFY(d->EditNaiss->isVisible());
+            QVERIFY(d->EditNaiss->isEnabled());
+            d->EditPrenom->setText(QStringLiteral("Léa"));
+            d->EditNom->setText(QStringLiteral("Martin"));
+            d->EditDate->setText(date);
+            d->EditNaiss->setText(naiss);
+            d->EditNom->setFocus();
+            ok(d);
+            closedByOk = d->isClosed();
+        });
+        lancer();
+        QVERIFY(m_qcm->CheckIdent->isChecked());
+        if (message.isEmpty()) {
+            QVERIFY(closedByOk);
+            QVERIFY(m_dialogs->messages.isEmpty());
+            QCOMPARE(record(m_qcm), (Record{"Martin", "Léa", date, naiss, age}));
+        } else {
+            QVERIFY(!closedByOk);
+            QCOMPARE(m_dialogs->messages.size(), 1);
+            QCOMPARE(m_dialogs->messages[0].text, message);
+            QCOMPARE(m_dialogs->messages[0].title, title);
+            QCOMPARE(m_dialogs->messages[0].icon, MsgIcon::Stop);
+            QCOMPARE(focusAtMessage, focus);
+            // Closed by its close box afterwards: the record as after creation.
+            QCOMPARE(record(m_qcm), afterCreation());
+        }
+    }
+
+    void ageOptionIsReadWhenOkIsPressed()
+    {
+        m_qcm->CheckAge->setChecked(true);
+        duringShow([&](WinIdent *d) {
+            m_qcm->CheckAge->setChecked(false);
+            d->EditNaiss->setText(QStringLiteral("31/02/2001"));
+            ok(d);
+            QVERIFY(d->isClosed());
+        });
+        lancer();
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QCOMPARE(record(m_qcm), (Record{"", "", "05/03/2024", "31/02/2001", ""}));
+    }
+
+    void closeBoxAfterTypingWritesNothing()
+    {
+        m_qcm->CheckAge->setChecked(true);
+        m_qcm->Nom = QStringLiteral("Ancien");
+        m_qcm->Age = QStringLiteral("3 ans");
+        duringShow([&](WinIdent *d) {
+            QCOMPARE(record(m_qcm), afterCreation()); // emptied by the launch
+            d->EditPrenom->setText(QStringLiteral("Léa"));
+            d->EditNom->setText(QStringLiteral("Martin"));
+            d->EditDate->setText(QStringLiteral("01/03/2024"));
+            d->EditNaiss->setText(QStringLiteral("01/03/2016"));
+            d->close();
+        });
+        lancer();
+        QVERIFY(!existingInstance<WinIdent>());
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QCOMPARE(record(m_qcm), afterCreation());
+    }
+
+    void aSecondPassationGetsAFreshDialog()
+    {
+        m_qcm->CheckAge->setChecked(true);
+        duringShow([&](WinIdent *d) {
+            d->EditPrenom->setText(QStringLiteral("Léa"));
+            d->EditNom->setText(QStringLiteral("Martin"));
+            d->EditNaiss->setText(QStringLiteral("01/03/2016"));
+            ok(d);
+        });
+        lancer();
+        QCOMPARE(record(m_qcm), (Record{"Martin", "Léa", "05/03/2024", "01/03/2016", "8 ans 4 jours"}));
+
+        m_env->date = QDate(2024, 3, 6);
+        duringShow([&](WinIdent *d) {
+            QVERIFY(d->EditPrenom->text().isEmpty());
+            QVERIFY(d->EditNom->text().isEmpty());
+            QCOMPARE(d->EditDate->text(), QStringLiteral("06/03/2024"));
+            QCOMPARE(d->EditNaiss->text(), QStringLiteral("06/03/2024"));
+            QCOMPARE(record(m_qcm), (Record{"", "", "06/03/2024", "", ""}));
+        });
+        lancer();
+    }
+
+    void aLetterInADateFieldRestoresAndBeeps()
+    {
+        m_qcm->CheckIdent->setChecked(true);
+        duringShow([&](WinIdent *d) {
+            d->EditDate->setText(QStringLiteral("12/10/2015"));
+            d->EditDate->setCursorPosition(0);
+            QTest::keyClicks(d->EditDate, QStringLiteral("z"));
+            QCOMPARE(d->EditDate->text(), QStringLiteral("05/03/2024"));
+            QCOMPARE(m_dialogs->beeps, 1);
+        });
+        lancer();
+    }
+
+    void theLaunchClosesTheEditor()
+    {
+        WinText *editor = sharedInstance<WinText>();
+        winMain()->HasEdit = true;
+        QPointer<WinText> guard(editor);
+        bool editorOpenDuringShow = true;
+        duringShow([&](WinIdent *) { editorOpenDuringShow = existingInstance<WinText>() != nullptr; });
+        lancer();
+        QVERIFY(!editorOpenDuringShow);
+    }
+};
+
+QTEST_MAIN(TestQcmIdent)
+#include "test_qcm_ident.moc"
