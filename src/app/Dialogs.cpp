@@ -99,9 +99,9 @@ QString Dialogs::saveFile(const QString &defaultName, const QString &filter)
     return withExtension(path, filter, chosen);
 }
 
-std::optional<QColor> Dialogs::pickColor(const QColor &initial)
+std::optional<QColor> Dialogs::pickColor(const QColor &initial, const QString &prompt)
 {
-    const QColor c = QColorDialog::getColor(initial, parentWindow());
+    const QColor c = QColorDialog::getColor(initial, parentWindow(), prompt);
     if (!c.isValid())
         return std::nullopt;
     return c;

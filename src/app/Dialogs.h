@@ -44,7 +44,7 @@ public:
     // names joined by ";" ("rtf;text").
     virtual QString openFile(const QString &filter);
     virtual QString saveFile(const QString &defaultName, const QString &filter);
-    virtual std::optional<QColor> pickColor(const QColor &initial);
+    virtual std::optional<QColor> pickColor(const QColor &initial, const QString &prompt);
     virtual bool pageSetup(QPrinter *printer);
     virtual bool print(QPrinter *printer);
     virtual void beep();

@@ -10,8 +10,7 @@
 #include "app/WinChrono.h"
 #include "app/WinMain.h"
 #include "editor/WinText.h"
-#include "support/FakeDialogs.h"
-#include "support/FakeEnvironment.h"
+#include "support/GuiFixture.h"
 #include "support/GuiTestSupport.h"
 
 #include <QAction>
@@ -24,19 +23,19 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 
+#include <memory>
+
 class TestShellWindows : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir *m_dir = nullptr;
-    FakeEnvironment *m_env = nullptr;
-    FakeDialogs *m_dialogs = nullptr;
+    std::unique_ptr<GuiFixture> m_fx;
 
-    void putPhonetique() { GuiTest::writeFile(m_dir->filePath("phonétique.txt"), "@d\xe9j\xe0\r\nd\xe9j\xe0\r\n"); }
+    void putPhonetique() { GuiTest::writeFile(m_fx->dir.filePath("phonétique.txt"), "@d\xe9j\xe0\r\nd\xe9j\xe0\r\n"); }
     void putHelp()
     {
-        GuiTest::writeFile(m_dir->filePath("Aide/index.html"), "<html><body><h1>Aide</h1></body></html>");
-        GuiTest::writeFile(m_dir->filePath("Aide/apropos.html"), "<html><body><p>Vernalix</p></body></html>");
+        GuiTest::writeFile(m_fx->dir.filePath("Aide/index.html"), "<html><body><h1>Aide</h1></body></html>");
+        GuiTest::writeFile(m_fx->dir.filePath("Aide/apropos.html"), "<html><body><p>Vernalix</p></body></html>");
     }
     QAction *menu(const char *name) { return GuiTest::menuItem(winMain(), QString::fromUtf8(name)); }
     ToolbarMain *toolbar() { return winMain()->ToolbarMain1; }
@@ -44,18 +43,12 @@ class TestShellWindows : public QObject
 private slots:
     void init()
     {
-        m_dir = new QTemporaryDir;
-        m_env = new FakeEnvironment;
-        m_env->appFolder = m_dir->path();
-        m_dialogs = new FakeDialogs;
+        m_fx = std::make_unique<GuiFixture>();
     }
 
     void cleanup()
     {
-        GuiTest::closeAllWindows();
-        delete m_dialogs;
-        delete m_env;
-        delete m_dir;
+        m_fx.reset();
     }
 
     void startUpLoadsTheListAndLeavesDocumentItemsDisabled()
@@ -64,7 +57,7 @@ private slots:
         WinMain *w = winMain();
         QCOMPARE(w->Build, 1010);
         QCOMPARE(w->ListePhon, QStringLiteral("@déjà\r\ndéjà\r\n"));
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_fx->dialogs.messages.isEmpty());
         QCOMPARE(w->y(), 128);
         QCOMPARE(w->windowTitle(), QStringLiteral("Vernalix"));
         QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
@@ -94,8 +87,8 @@ private slots:
     void missingListIsSaidOnceAndDisablesTheDictationForGood()
     {
         WinMain *w = winMain();
-        QCOMPARE(m_dialogs->messageTexts(), QStringList({StartupRules::messagePhonetiqueMissing()}));
-        QVERIFY(m_dialogs->messages[0].title.isEmpty());
+        QCOMPARE(m_fx->dialogs.messageTexts(), QStringList({StartupRules::messagePhonetiqueMissing()}));
+        QVERIFY(m_fx->dialogs.messages[0].title.isEmpty());
         QCOMPARE(w->Build, 1010);
         w->updateMenus();
         QVERIFY(!menu("OptionsZOZID")->isEnabled());
@@ -112,11 +105,11 @@ private slots:
     {
         putPhonetique();
         putHelp();
-        m_env->exeName = QStringLiteral("Vernalix.debug");
+        m_fx->env.exeName = QStringLiteral("Vernalix.debug");
         WinMain *w = winMain();
         QCOMPARE(w->Build, 0);
         QVERIFY(w->ListePhon.isEmpty());
-        QCOMPARE(m_dialogs->messageTexts(), QStringList({StartupRules::messageCompteMissing()}));
+        QCOMPARE(m_fx->dialogs.messageTexts(), QStringList({StartupRules::messageCompteMissing()}));
 
         GuiTest::whenWaiting([this] {
             WinAPropos *about = existingInstance<WinAPropos>();
@@ -276,16 +269,16 @@ private slots:
     {
         putHelp();
         WinAide *help = sharedInstance<WinAide>();
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_fx->dialogs.messages.isEmpty());
         QCOMPARE(help->windowTitle(), QStringLiteral("Vernalix- Aide"));
         QVERIFY(help->HTML->toPlainText().contains(QStringLiteral("Aide")));
         help->PushButton1->click();
         QVERIFY(existingInstance<WinAide>() == nullptr);
 
-        QFile::remove(m_dir->filePath("Aide/index.html"));
+        QFile::remove(m_fx->dir.filePath("Aide/index.html"));
         help = sharedInstance<WinAide>();
         const QString eol = TextFiles::endOfLine();
-        QCOMPARE(m_dialogs->messageTexts(),
+        QCOMPARE(m_fx->dialogs.messageTexts(),
                  QStringList({"Impossible de trouver index.html : assurez vous que le le dossier Aide se trouve "
                               "bien dans le répertoire de l'application."
                               + eol + eol + "Cliquer sur 'Ok' pour continuer."}));
@@ -295,15 +288,15 @@ private slots:
     void helpPagesComeFromTheDevelopmentTreeOnlyForTheDebugExecutable()
     {
         putHelp();
-        m_env->exeName = QStringLiteral("DEBUGVERNALIX.EXE");
+        m_fx->env.exeName = QStringLiteral("DEBUGVERNALIX.EXE");
         WinAide *help = sharedInstance<WinAide>();
-        QVERIFY(!help->gFolder.startsWith(m_dir->path()));
+        QVERIFY(!help->gFolder.startsWith(m_fx->dir.path()));
         QVERIFY(help->gFolder.endsWith(QStringLiteral("/index.html")));
         help->close();
 
-        m_env->exeName = QStringLiteral("Vernalix.debug");
+        m_fx->env.exeName = QStringLiteral("Vernalix.debug");
         help = sharedInstance<WinAide>();
-        QCOMPARE(help->gFolder, m_dir->filePath("Aide/index.html"));
+        QCOMPARE(help->gFolder, m_fx->dir.filePath("Aide/index.html"));
     }
 
     void aboutShowsTheBuildPaddedEvenWithoutItsPage()
@@ -321,8 +314,8 @@ private slots:
             QCOMPARE(about->StaticText1->text(), QStringLiteral("V2.00."));
             about->BoutonOK->click();
         }
-        QCOMPARE(m_dialogs->messages.size(), 3); // the page is missing each time
-        QVERIFY(m_dialogs->messages[0].text.startsWith(QStringLiteral("Impossible de trouver la page apropos.html")));
+        QCOMPARE(m_fx->dialogs.messages.size(), 3); // the page is missing each time
+        QVERIFY(m_fx->dialogs.messages[0].text.startsWith(QStringLiteral("Impossible de trouver la page apropos.html")));
     }
 };
 

@@ -7,8 +7,7 @@
 #include "dictation/WinZERI.h"
 #include "pupil/DateField.h"
 #include "pupil/WinIdentEleve.h"
-#include "support/FakeDialogs.h"
-#include "support/FakeEnvironment.h"
+#include "support/GuiFixture.h"
 #include "support/GuiTestSupport.h"
 
 #include <QComboBox>
@@ -16,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -71,8 +72,7 @@ class TestDictationIdent : public QObject
 {
     Q_OBJECT
 
-    FakeEnvironment *m_env = nullptr;
-    FakeDialogs *m_dialogs = nullptr;
+    std::unique_ptr<GuiFixture> m_fx;
     WinZERI *m_zeri = nullptr;
 
     void creer() { QTest::mouseClick(m_zeri->findChild<QPushButton *>("ButCreer"), Qt::LeftButton); }
@@ -91,20 +91,17 @@ class TestDictationIdent : public QObject
 private slots:
     void init()
     {
-        m_env = new FakeEnvironment;
-        m_env->date = QDate(2024, 3, 5);
-        m_dialogs = new FakeDialogs;
+        m_fx = std::make_unique<GuiFixture>();
+        m_fx->env.date = QDate(2024, 3, 5);
         winMain();
         // Start-up may report a missing phonetic list: not this test's business.
-        m_dialogs->messages.clear();
+        m_fx->dialogs.messages.clear();
         m_zeri = sharedInstance<WinZERI>();
     }
 
     void cleanup()
     {
-        GuiTest::closeAllWindows();
-        delete m_dialogs;
-        delete m_env;
+        m_fx.reset();
         m_zeri = nullptr;
     }
 
@@ -197,26 +194,26 @@ private slots:
         bool closed = false;
         duringShow([&](WinIdentEleve *d) {
             for (const Step &s : steps) {
-                m_dialogs->messages.clear();
+                m_fx->dialogs.messages.clear();
                 fill(d, s.prenom, s.nom, s.date, s.naiss, s.classe);
                 ok(d);
-                QCOMPARE(m_dialogs->messages.size(), 1);
-                QCOMPARE(m_dialogs->messages[0].text, s.message);
-                QCOMPARE(m_dialogs->messages[0].title, s.title);
-                QCOMPARE(m_dialogs->messages[0].icon, MsgIcon::Stop);
+                QCOMPARE(m_fx->dialogs.messages.size(), 1);
+                QCOMPARE(m_fx->dialogs.messages[0].text, s.message);
+                QCOMPARE(m_fx->dialogs.messages[0].title, s.title);
+                QCOMPARE(m_fx->dialogs.messages[0].icon, MsgIcon::Stop);
                 QCOMPARE(focusOf(d), s.focus);
                 QVERIFY(!d->isClosed());
                 QVERIFY(m_zeri->Abandon);
                 QCOMPARE(record(m_zeri), Record());
             }
-            m_dialogs->messages.clear();
+            m_fx->dialogs.messages.clear();
             fill(d, "Léa", "Martin", "04/03/2024", "15/03/2016", 1);
             ok(d);
             closed = d->isClosed();
         });
         creer();
         QVERIFY(closed);
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_fx->dialogs.messages.isEmpty());
         QVERIFY(!m_zeri->Abandon);
         QCOMPARE(record(m_zeri), (Record{"Martin", "Léa", "04/03/2024", "15/03/2016", "7 ans 11 mois 18 jours", "CE1"}));
     }
@@ -253,7 +250,7 @@ private slots:
             QVERIFY(d->isClosed());
         });
         creer();
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_fx->dialogs.messages.isEmpty());
         QVERIFY(!m_zeri->Abandon);
         QCOMPARE(record(m_zeri), (Record{nom, prenom, date, naiss, age, code}));
     }
@@ -293,7 +290,7 @@ private slots:
         QVERIFY(m_zeri->Abandon);
         QVERIFY(m_zeri->Edition);
         QCOMPARE(record(m_zeri), earlier);
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_fx->dialogs.messages.isEmpty());
     }
 
     void editModePrefillsTheForm_data()
@@ -324,8 +321,8 @@ private slots:
             QCOMPARE(d->DateNaissance, (DateRules::DateParts{5, 3, 2024}));
             ok(d);
             if (row < 0) {
-                QCOMPARE(m_dialogs->messages.size(), 1);
-                QCOMPARE(m_dialogs->messages[0].text,
+                QCOMPARE(m_fx->dialogs.messages.size(), 1);
+                QCOMPARE(m_fx->dialogs.messages[0].text,
                          QStringLiteral("Aucune classe sélectionnée\nMerci de renseigner la classe..."));
                 QVERIFY(!d->isClosed());
             } else {
@@ -367,7 +364,7 @@ private slots:
             QTest::keyClicks(d->EditNaiss, QStringLiteral("q"));
             QCOMPARE(d->EditNaiss->text(), QStringLiteral("05/03/2024"));
             QCOMPARE(d->EditDate->text(), QStringLiteral("01/02/2023"));
-            QCOMPARE(m_dialogs->beeps, 1);
+            QCOMPARE(m_fx->dialogs.beeps, 1);
         });
         editer();
     }

@@ -7,8 +7,7 @@
 #include "app/WinMain.h"
 #include "pupil/DateField.h"
 #include "pupil/WinAge.h"
-#include "support/FakeDialogs.h"
-#include "support/FakeEnvironment.h"
+#include "support/GuiFixture.h"
 #include "support/GuiTestSupport.h"
 
 #include <QAction>
@@ -18,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -45,27 +46,23 @@ class TestWinAge : public QObject
 {
     Q_OBJECT
 
-    FakeEnvironment *m_env = nullptr;
-    FakeDialogs *m_dialogs = nullptr;
+    std::unique_ptr<GuiFixture> m_fx;
 
     static void click(WinAge *w, const char *button) { QTest::mouseClick(child<QPushButton>(w, button), Qt::LeftButton); }
 
 private slots:
     void init()
     {
-        m_env = new FakeEnvironment;
-        m_env->date = QDate(2024, 3, 5);
-        m_dialogs = new FakeDialogs;
+        m_fx = std::make_unique<GuiFixture>();
+        m_fx->env.date = QDate(2024, 3, 5);
         winMain();
         // Start-up may report a missing phonetic list: not this test's business.
-        m_dialogs->messages.clear();
+        m_fx->dialogs.messages.clear();
     }
 
     void cleanup()
     {
-        GuiTest::closeAllWindows();
-        delete m_dialogs;
-        delete m_env;
+        m_fx.reset();
     }
 
     void toolbarItemOpensTheDesign()
@@ -136,7 +133,7 @@ private slots:
         duringShow([this](WinAge *w) {
             click(w, "BoutonCalc");
             QVERIFY(w->EditAge->text().isEmpty());
-            QVERIFY(m_dialogs->messages.isEmpty());
+            QVERIFY(m_fx->dialogs.messages.isEmpty());
         });
         showAndWait(sharedInstance<WinAge>());
     }
@@ -176,7 +173,7 @@ private slots:
         QFETCH(QString, focus);
 
         QString focusAtMessage = QStringLiteral("none");
-        m_dialogs->onMessage = [&](const MessageSpec &) {
+        m_fx->dialogs.onMessage = [&](const MessageSpec &) {
             if (WinAge *w = existingInstance<WinAge>())
                 focusAtMessage = w->focusWidget() ? w->focusWidget()->objectName() : QString();
         };
@@ -188,13 +185,13 @@ private slots:
             click(w, "BoutonCalc");
             QCOMPARE(w->EditAge->text(), age);
             if (message.isEmpty()) {
-                QVERIFY(m_dialogs->messages.isEmpty());
+                QVERIFY(m_fx->dialogs.messages.isEmpty());
                 return;
             }
-            QCOMPARE(m_dialogs->messages.size(), 1);
-            QCOMPARE(m_dialogs->messages[0].text, message);
-            QCOMPARE(m_dialogs->messages[0].title, title);
-            QCOMPARE(m_dialogs->messages[0].icon, MsgIcon::Stop);
+            QCOMPARE(m_fx->dialogs.messages.size(), 1);
+            QCOMPARE(m_fx->dialogs.messages[0].text, message);
+            QCOMPARE(m_fx->dialogs.messages[0].title, title);
+            QCOMPARE(m_fx->dialogs.messages[0].icon, MsgIcon::Stop);
             if (!focus.isEmpty())
                 QCOMPARE(focusAtMessage, focus);
             else
@@ -242,15 +239,15 @@ private slots:
             w->EditNaiss->setCursorPosition(8);
             QTest::keyClicks(w->EditNaiss, QStringLiteral("a"));
             QCOMPARE(w->EditNaiss->text(), QStringLiteral("12/10/2015"));
-            QCOMPARE(m_dialogs->beeps, 1);
+            QCOMPARE(m_fx->dialogs.beeps, 1);
 
             // The reference field goes back to its own last accepted date.
             w->EditDate->setText(QStringLiteral("99/99/9999"));
             w->EditDate->setCursorPosition(0);
             QTest::keyClicks(w->EditDate, QStringLiteral(" "));
             QCOMPARE(w->EditDate->text(), QStringLiteral("14/03/2020"));
-            QCOMPARE(m_dialogs->beeps, 2);
-            QVERIFY(m_dialogs->messages.isEmpty());
+            QCOMPARE(m_fx->dialogs.beeps, 2);
+            QVERIFY(m_fx->dialogs.messages.isEmpty());
         });
         showAndWait(sharedInstance<WinAge>());
     }
@@ -262,13 +259,13 @@ private slots:
             w->EditNaiss->setCursorPosition(3);
             QTest::keyClicks(w->EditNaiss, QStringLiteral("x"));
             QCOMPARE(w->EditNaiss->text(), QStringLiteral("05/03/2024"));
-            QCOMPARE(m_dialogs->beeps, 1);
+            QCOMPARE(m_fx->dialogs.beeps, 1);
             // Punctuation counts as a letter.
             w->EditDate->setText(QStringLiteral("12/10/2015"));
             w->EditDate->setCursorPosition(0);
             QTest::keyClicks(w->EditDate, QStringLiteral(","));
             QCOMPARE(w->EditDate->text(), QStringLiteral("05/03/2024"));
-            QCOMPARE(m_dialogs->beeps, 2);
+            QCOMPARE(m_fx->dialogs.beeps, 2);
         });
         showAndWait(sharedInstance<WinAge>());
     }
@@ -285,7 +282,7 @@ private slots:
             w->EditNaiss->setCursorPosition(0);
             QTest::keyClicks(w->EditNaiss, QStringLiteral("/"));
             QCOMPARE(w->EditNaiss->text(), QStringLiteral("12/10/2015"));
-            QCOMPARE(m_dialogs->beeps, 0);
+            QCOMPARE(m_fx->dialogs.beeps, 0);
             // Digits where the mask takes them are typed over.
             w->EditNaiss->setCursorPosition(0);
             QTest::keyClicks(w->EditNaiss, QStringLiteral("2"));
@@ -302,7 +299,7 @@ private slots:
             w->EditNaiss->setCursorPosition(0);
             QTest::keySequence(w->EditNaiss, QKeySequence::Paste);
             QCOMPARE(w->EditNaiss->text(), QStringLiteral("05/03/2024"));
-            QCOMPARE(m_dialogs->beeps, 1);
+            QCOMPARE(m_fx->dialogs.beeps, 1);
         });
         showAndWait(sharedInstance<WinAge>());
     }
@@ -313,7 +310,7 @@ private slots:
             w->EditNaiss->setText(QStringLiteral("45/13/2015"));
             w->EditNaiss->setFocus();
             w->EditDate->setFocus();
-            QVERIFY(m_dialogs->messages.isEmpty());
+            QVERIFY(m_fx->dialogs.messages.isEmpty());
             QCOMPARE(w->EditNaiss->text(), QStringLiteral("45/13/2015"));
         });
         showAndWait(sharedInstance<WinAge>());
@@ -331,7 +328,7 @@ private slots:
         showAndWait(sharedInstance<WinAge>());
         QVERIFY(!existingInstance<WinAge>());
 
-        m_env->date = QDate(2024, 12, 25);
+        m_fx->env.date = QDate(2024, 12, 25);
         duringShow([](WinAge *w) {
             QCOMPARE(w->EditDate->text(), QStringLiteral("25/12/2024"));
             QCOMPARE(w->EditNaiss->text(), QStringLiteral("25/12/2024"));

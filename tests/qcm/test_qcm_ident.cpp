@@ -7,8 +7,7 @@
 #include "pupil/DateField.h"
 #include "pupil/WinIdent.h"
 #include "qcm/WinChargeQCM.h"
-#include "support/FakeDialogs.h"
-#include "support/FakeEnvironment.h"
+#include "support/GuiFixture.h"
 #include "support/GuiTestSupport.h"
 
 #include <QCheckBox>
@@ -17,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+
+#include <memory>
 
 namespace {
 
@@ -60,8 +61,7 @@ class TestQcmIdent : public QObject
 {
     Q_OBJECT
 
-    FakeEnvironment *m_env = nullptr;
-    FakeDialogs *m_dialogs = nullptr;
+    std::unique_ptr<GuiFixture> m_fx;
     WinChargeQCM *m_qcm = nullptr;
 
     static void ok(WinIdent *d) { QTest::mouseClick(d->findChild<QPushButton *>("BoutonFermer"), Qt::LeftButton); }
@@ -71,12 +71,11 @@ class TestQcmIdent : public QObject
 private slots:
     void init()
     {
-        m_env = new FakeEnvironment;
-        m_env->date = QDate(2024, 3, 5);
-        m_dialogs = new FakeDialogs;
+        m_fx = std::make_unique<GuiFixture>();
+        m_fx->env.date = QDate(2024, 3, 5);
         winMain();
         // Start-up may report a missing phonetic list: not this test's business.
-        m_dialogs->messages.clear();
+        m_fx->dialogs.messages.clear();
         m_qcm = sharedInstance<WinChargeQCM>();
         m_qcm->titre = QStringLiteral("Lecture CE1");
         m_qcm->comment = QStringLiteral("Compréhension de phrases");
@@ -85,9 +84,7 @@ private slots:
 
     void cleanup()
     {
-        GuiTest::closeAllWindows();
-        delete m_dialogs;
-        delete m_env;
+        m_fx.reset();
         m_qcm = nullptr;
     }
 
@@ -132,7 +129,7 @@ private slots:
         // The passation-date field wrote today's date as soon as the dialog existed.
         QCOMPARE(duringTheShow, afterCreation());
         QCOMPARE(record(m_qcm), (Record{"", "", "05/03/2024", "05/03/2024", ""}));
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_fx->dialogs.messages.isEmpty());
         QVERIFY(!existingInstance<WinIdent>());
     }
 
@@ -175,7 +172,7 @@ private slots:
             QVERIFY(d->isClosed());
         });
         lancer();
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_fx->dialogs.messages.isEmpty());
         QCOMPARE(record(m_qcm), (Record{"", " Léa ", "04/03/2024", "31/02/2001", ""}));
     }
 
@@ -183,7 +180,7 @@ private slots:
     {
         m_qcm->CheckIdent->setChecked(true);
         QString focusAtMessage;
-        m_dialogs->onMessage = [&](const MessageSpec &) {
+        m_fx->dialogs.onMessage = [&](const MessageSpec &) {
             if (WinIdent *d = existingInstance<WinIdent>())
                 focusAtMessage = d->focusWidget() ? d->focusWidget()->objectName() : QString();
         };
@@ -194,11 +191,11 @@ private slots:
             d->EditDate->setText(QStringLiteral("32/01/2008"));
             ok(d);
             QVERIFY(!d->isClosed());
-            QCOMPARE(m_dialogs->messages.size(), 1);
-            QCOMPARE(m_dialogs->messages[0].text,
+            QCOMPARE(m_fx->dialogs.messages.size(), 1);
+            QCOMPARE(m_fx->dialogs.messages[0].text,
                      QStringLiteral("La date de passation n'est pas valide !\nMerci de vérifier votre entrée."));
-            QCOMPARE(m_dialogs->messages[0].title, QStringLiteral("Erreur date"));
-            QCOMPARE(m_dialogs->messages[0].icon, MsgIcon::Stop);
+            QCOMPARE(m_fx->dialogs.messages[0].title, QStringLiteral("Erreur date"));
+            QCOMPARE(m_fx->dialogs.messages[0].icon, MsgIcon::Stop);
             QCOMPARE(focusAtMessage, QStringLiteral("EditDate"));
             QCOMPARE(record(m_qcm), afterCreation());
 
@@ -209,7 +206,7 @@ private slots:
         });
         lancer();
         QCOMPARE(okWrites, 1);
-        QCOMPARE(m_dialogs->messages.size(), 1);
+        QCOMPARE(m_fx->dialogs.messages.size(), 1);
         QCOMPARE(record(m_qcm), (Record{"Martin", "Léa", "12/01/2008", "05/03/2024", ""}));
     }
 
@@ -245,7 +242,7 @@ private slots:
 
         m_qcm->CheckAge->setChecked(true);
         QString focusAtMessage;
-        m_dialogs->onMessage = [&](const MessageSpec &) {
+        m_fx->dialogs.onMessage = [&](const MessageSpec &) {
             if (WinIdent *d = existingInstance<WinIdent>())
                 focusAtMessage = d->focusWidget() ? d->focusWidget()->objectName() : QString();
         };
@@ -266,14 +263,14 @@ private slots:
         QVERIFY(m_qcm->CheckIdent->isChecked());
         if (message.isEmpty()) {
             QVERIFY(closedByOk);
-            QVERIFY(m_dialogs->messages.isEmpty());
+            QVERIFY(m_fx->dialogs.messages.isEmpty());
             QCOMPARE(record(m_qcm), (Record{"Martin", "Léa", date, naiss, age}));
         } else {
             QVERIFY(!closedByOk);
-            QCOMPARE(m_dialogs->messages.size(), 1);
-            QCOMPARE(m_dialogs->messages[0].text, message);
-            QCOMPARE(m_dialogs->messages[0].title, title);
-            QCOMPARE(m_dialogs->messages[0].icon, MsgIcon::Stop);
+            QCOMPARE(m_fx->dialogs.messages.size(), 1);
+            QCOMPARE(m_fx->dialogs.messages[0].text, message);
+            QCOMPARE(m_fx->dialogs.messages[0].title, title);
+            QCOMPARE(m_fx->dialogs.messages[0].icon, MsgIcon::Stop);
             QCOMPARE(focusAtMessage, focus);
             // Closed by its close box afterwards: the record as after creation.
             QCOMPARE(record(m_qcm), afterCreation());
@@ -290,7 +287,7 @@ private slots:
             QVERIFY(d->isClosed());
         });
         lancer();
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_fx->dialogs.messages.isEmpty());
         QCOMPARE(record(m_qcm), (Record{"", "", "05/03/2024", "31/02/2001", ""}));
     }
 
@@ -309,7 +306,7 @@ private slots:
         });
         lancer();
         QVERIFY(!existingInstance<WinIdent>());
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_fx->dialogs.messages.isEmpty());
         QCOMPARE(record(m_qcm), afterCreation());
     }
 
@@ -325,7 +322,7 @@ private slots:
         lancer();
         QCOMPARE(record(m_qcm), (Record{"Martin", "Léa", "05/03/2024", "01/03/2016", "8 ans 4 jours"}));
 
-        m_env->date = QDate(2024, 3, 6);
+        m_fx->env.date = QDate(2024, 3, 6);
         duringShow([&](WinIdent *d) {
             QVERIFY(d->EditPrenom->text().isEmpty());
             QVERIFY(d->EditNom->text().isEmpty());
@@ -344,7 +341,7 @@ private slots:
             d->EditDate->setCursorPosition(0);
             QTest::keyClicks(d->EditDate, QStringLiteral("z"));
             QCOMPARE(d->EditDate->text(), QStringLiteral("05/03/2024"));
-            QCOMPARE(m_dialogs->beeps, 1);
+            QCOMPARE(m_fx->dialogs.beeps, 1);
         });
         lancer();
     }

@@ -26,8 +26,9 @@ QString FakeDialogs::saveFile(const QString &defaultName, const QString &filter)
     return saveFiles.isEmpty() ? QString() : saveFiles.dequeue();
 }
 
-std::optional<QColor> FakeDialogs::pickColor(const QColor &)
+std::optional<QColor> FakeDialogs::pickColor(const QColor &, const QString &prompt)
 {
+    colorPrompts << prompt;
     if (colors.isEmpty())
         return std::nullopt;
     return colors.dequeue();

@@ -22,6 +22,7 @@ public:
     QStringList openFilters;
     QStringList saveNames;
     QStringList saveFilters;
+    QStringList colorPrompts;
     int beeps = 0;
     int pageSetups = 0;
     int prints = 0;
@@ -42,7 +43,7 @@ public:
     Answer ask(const QuestionSpec &spec) override;
     QString openFile(const QString &filter) override;
     QString saveFile(const QString &defaultName, const QString &filter) override;
-    std::optional<QColor> pickColor(const QColor &initial) override;
+    std::optional<QColor> pickColor(const QColor &initial, const QString &prompt) override;
     bool pageSetup(QPrinter *printer) override;
     bool print(QPrinter *printer) override;
     void beep() override { ++beeps; }

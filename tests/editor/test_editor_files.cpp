@@ -1,0 +1,448 @@
+// Opening and saving the editor's document, from the editor and from the
+// main window, with the dialogs answered by the test.
+#include "app/SharedInstance.h"
+#include "app/ToolbarMain.h"
+#include "app/WinMain.h"
+#include "editor/WinText.h"
+#include "support/GuiFixture.h"
+#include "support/GuiTestSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include <memory>
+
+namespace {
+
+// Where the open starts from.
+enum class From { EditorMenu, MainMenu, MainToolbar };
+
+const QByteArray kScriptRtf =
+    "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 #Vernalix script file\\par Titre\\par}";
+
+} // namespace
+
+Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(From)
+
+namespace {
+
+// Caps the size of the files this process writes while it lives; a write past
+// the cap fails with EFBIG instead of killing the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit capped = m_saved;
+        capped.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &capped);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+
+private:
+    rlimit m_saved{};
+};
+
+} // namespace
+
+class TestEditorFiles : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<GuiFixture> m_fx;
+
+    QString path(const QString &name) { return m_fx->dir.filePath(name); }
+    WinText *editor() { return sharedInstance<WinText>(); }
+
+    void openFrom(From from)
+    {
+        switch (from) {
+        case From::EditorMenu:
+            QVERIFY(GuiTest::triggerMenu(editor(), QStringLiteral("FileOpen")));
+            break;
+        case From::MainMenu:
+            QVERIFY(GuiTest::triggerMenu(winMain(), QStringLiteral("FileOpen")));
+            break;
+        case From::MainToolbar:
+            winMain()->ToolbarMain1->ToolOpen->setEnabled(true);
+            winMain()->ToolbarMain1->ToolOpen->trigger();
+            break;
+        }
+    }
+
+private slots:
+    void init()
+    {
+        m_fx = std::make_unique<GuiFixture>();
+        winMain();
+        m_fx->dialogs.messages.clear();
+        GuiTest::writeFile(path("lettre.rtf"),
+                           "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Ch\\'e8re \\b famille\\b0\\par}");
+        GuiTest::writeFile(path("notes.txt"), "premi\xe8re ligne\r\nseconde");
+    }
+
+    void cleanup()
+    {
+        m_fx.reset();
+    }
+
+    // ---------------------------------------------------------------- open
+
+    void open_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<QStringList>("saveFiles");
+        QTest::addColumn<QString>("picked"); // "" cancels the open dialog
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("offeredOpen");
+
+        QTest::newRow("no changes: straight to the dialog, RTF")
+            << false << QList<Answer>{} << QStringList{} << "lettre.rtf" << true << true;
+        QTest::newRow("no changes: plain text") << false << QList<Answer>{} << QStringList{} << "notes.txt" << true << true;
+        QTest::newRow("question cancelled: nothing happens")
+            << true << QList<Answer>{Answer::Cancel} << QStringList{} << "notes.txt" << false << false;
+        QTest::newRow("Continuer opens over the changes")
+            << true << QList<Answer>{Answer::Alternate} << QStringList{} << "notes.txt" << true << true;
+        QTest::newRow("Sauvegarder saves, then opens")
+            << true << QList<Answer>{Answer::Action} << QStringList{"sauve.txt"} << "notes.txt" << true << true;
+        QTest::newRow("a save that did not happen stops the open")
+            << true << QList<Answer>{Answer::Action} << QStringList{""} << "notes.txt" << false << false;
+        QTest::newRow("open dialog cancelled") << true << QList<Answer>{Answer::Alternate} << QStringList{} << ""
+                                               << false << true;
+        QTest::newRow("a file that cannot be read changes nothing")
+            << false << QList<Answer>{} << QStringList{} << "absent.rtf" << false << true;
+    }
+
+    void open()
+    {
+        QFETCH(bool, changed);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(QStringList, saveFiles);
+        QFETCH(QString, picked);
+        QFETCH(bool, opened);
+        QFETCH(bool, offeredOpen);
+
+        WinText *e = editor();
+        e->TextField->setPlainText(QStringLiteral("brouillon"));
+        e->TextHasChanged = changed;
+        for (Answer a : answers)
+            m_fx->dialogs.answers.enqueue(a);
+        for (const QString &f : saveFiles)
+            m_fx->dialogs.saveFiles.enqueue(f.isEmpty() ? QString() : path(f));
+        if (!picked.isEmpty())
+            m_fx->dialogs.openFiles.enqueue(path(picked));
+
+        QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileOpen")));
+
+        QCOMPARE(m_fx->dialogs.questions.size(), changed ? 1 : 0);
+        if (changed) {
+            const QuestionSpec &q = m_fx->dialogs.questions.first();
+            QCOMPARE(q.title, QString());
+            QCOMPARE(q.icon, MsgIcon::Caution);
+            QCOMPARE(q.message, QStringLiteral("Voulez-vous sauvegarder les changements dans l'ancien document "
+                                               "avant d'en charger un nouveau ?"));
+            QCOMPARE(q.explanation, QStringLiteral("Si vous continuez ces changements seront perdus."));
+            QCOMPARE(q.actionButton, QStringLiteral("Sauvegarder"));
+            QCOMPARE(q.alternateButton, QStringLiteral("Continuer"));
+            QVERIFY(q.showCancel);
+        }
+        QCOMPARE(m_fx->dialogs.openFilters, offeredOpen ? QStringList{"text;rtf"} : QStringList{});
+        if (!saveFiles.isEmpty() && !saveFiles.first().isEmpty())
+            QCOMPARE(GuiTest::readFile(path(saveFiles.first())), QByteArray("brouillon"));
+
+        if (opened) {
+            const bool rtf = picked.endsWith(QLatin1String(".rtf"));
+            QCOMPARE(e->TextField->toPlainText(),
+                     rtf ? QStringLiteral("Chère famille") : QStringLiteral("première ligne\nseconde"));
+            QCOMPARE(e->IsRtf, rtf);
+            QCOMPARE(e->windowTitle(), picked);
+            QCOMPARE(e->Document, QFileInfo(path(picked)).absoluteFilePath());
+            QVERIFY(!e->TextHasChanged);
+            QCOMPARE(e->TextField->textCursor().position(), 0);
+            QVERIFY(!e->TextField->textCursor().hasSelection());
+        } else {
+            QCOMPARE(e->TextField->toPlainText(), QStringLiteral("brouillon"));
+            QCOMPARE(e->TextHasChanged, changed);
+            QCOMPARE(e->windowTitle(), QStringLiteral("Nouveau"));
+            QVERIFY(e->Document.isEmpty());
+        }
+        const bool unreadable = picked == QLatin1String("absent.rtf");
+        QCOMPARE(m_fx->dialogs.messages.size(), unreadable ? 1 : 0);
+        if (unreadable) {
+            QVERIFY(m_fx->dialogs.messages.first().text.startsWith(
+                QStringLiteral("Impossible de lire le fichier absent.rtf")));
+            QCOMPARE(m_fx->dialogs.messages.first().icon, MsgIcon::Stop);
+        }
+    }
+
+    void openOffersTheCurrentKindFirst()
+    {
+        WinText *e = editor();
+        e->IsRtf = true;
+        QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileOpen")));
+        QCOMPARE(m_fx->dialogs.openFilters, QStringList{"rtf;text"});
+    }
+
+    // The main window's Open: the question's title, the first paragraph put
+    // back to the left, and QCM scripts shown as the text they are on disk.
+    void openFromTheMainWindow_data()
+    {
+        QTest::addColumn<From>("from");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("rtfAfter");
+
+        const QString script = QStringLiteral("#Vernalix script file\nTitre");
+        QTest::newRow("script from the File menu") << From::MainMenu
+            << QByteArray("#Vernalix script file\r\nTitre") << "script.txt" << script << false;
+        QTest::newRow("header in capitals, longer first line") << From::MainToolbar
+            << QByteArray("#VERNALIX SCRIPT FILE v2\r\nTitre") << "s.txt"
+            << QStringLiteral("#VERNALIX SCRIPT FILE v2\nTitre") << false;
+        QTest::newRow("RTF script: its source as plain text") << From::MainMenu << kScriptRtf << "script.rtf"
+            << QString::fromLatin1(kScriptRtf) << false;
+        QTest::newRow("RTF script from the editor's own menu: styled text") << From::EditorMenu << kScriptRtf
+            << "script.rtf" << script << true;
+        QTest::newRow("short text is no script") << From::MainMenu << QByteArray("#Vernalix") << "court.txt"
+            << QStringLiteral("#Vernalix") << false;
+        QTest::newRow("ordinary RTF from the main window") << From::MainToolbar
+            << QByteArray("{\\rtf1 \\qc Bonjour\\par}") << "b.rtf" << QStringLiteral("Bonjour") << true;
+    }
+
+    void openFromTheMainWindow()
+    {
+        QFETCH(From, from);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QFETCH(bool, rtfAfter);
+
+        GuiTest::writeFile(path(name), content);
+        WinText *e = editor();
+        // A centred first paragraph, with unsaved changes.
+        QTextBlockFormat centred;
+        centred.setAlignment(Qt::AlignHCenter);
+        e->TextField->textCursor().mergeBlockFormat(centred);
+        QTest::keyClicks(e->TextField, "brouillon");
+        m_fx->dialogs.answers.enqueue(Answer::Alternate);
+        m_fx->dialogs.openFiles.enqueue(path(name));
+
+        openFrom(from);
+
+        QCOMPARE(m_fx->dialogs.questions.size(), 1);
+        QCOMPARE(m_fx->dialogs.questions.first().title,
+                 from == From::MainToolbar ? QStringLiteral("Vernalix : Editeur") : QString());
+        QCOMPARE(e->TextField->toPlainText(), shown);
+        QCOMPARE(e->IsRtf, rtfAfter);
+        QCOMPARE(e->windowTitle(), name);
+        QVERIFY(!e->TextHasChanged);
+        // Plain text would keep the first paragraph's format: the main
+        // window's Open puts it back to the left first.
+        if (from != From::EditorMenu && !rtfAfter) {
+            const Qt::Alignment first = e->TextField->document()->begin().blockFormat().alignment();
+            QVERIFY(!(first & Qt::AlignHCenter));
+        }
+    }
+
+    // ---------------------------------------------------------------- save
+
+    void save_data()
+    {
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<bool>("hasFile");
+        QTest::addColumn<bool>("rtf");
+        QTest::addColumn<QString>("picked"); // "" cancels; "-" when no dialog is expected
+        QTest::addColumn<QString>("written"); // the file holding the text afterwards, or ""
+        QTest::addColumn<QString>("titleAfter");
+
+        QTest::newRow("Save writes the file behind the text") << false << true << false << "-" << "doc.txt" << "doc.txt";
+        QTest::newRow("Save of a new text asks, cancel writes nothing")
+            << false << false << false << "" << "" << "Nouveau";
+        QTest::newRow("Save of a new text into a picked file") << false << false << false << "neuf.txt" << "neuf.txt"
+                                                               << "neuf.txt";
+        QTest::newRow("Save As into a new file leaves the old one")
+            << true << true << false << "copie.txt" << "copie.txt" << "copie.txt";
+        QTest::newRow("Save As cancelled writes nothing") << true << true << false << "" << "" << "doc.txt";
+        QTest::newRow("RTF stays RTF under a .txt name") << false << false << true << "r.txt" << "r.txt" << "r.txt";
+        QTest::newRow("plain stays plain under a .rtf name") << false << false << false << "p.rtf" << "p.rtf" << "p.rtf";
+    }
+
+    void save()
+    {
+        QFETCH(bool, saveAs);
+        QFETCH(bool, hasFile);
+        QFETCH(bool, rtf);
+        QFETCH(QString, picked);
+        QFETCH(QString, written);
+        QFETCH(QString, titleAfter);
+
+        GuiTest::writeFile(path("doc.txt"), "ancien");
+        WinText *e = editor();
+        QTest::keyClicks(e->TextField, "Bilan");
+        e->IsRtf = rtf;
+        if (hasFile) {
+            e->Document = path("doc.txt");
+            e->setWindowTitle(QStringLiteral("doc.txt"));
+        }
+        const QString titleBefore = e->windowTitle();
+        if (picked != QLatin1String("-"))
+            m_fx->dialogs.saveFiles.enqueue(picked.isEmpty() ? QString() : path(picked));
+
+        QVERIFY(GuiTest::triggerMenu(e, saveAs ? QStringLiteral("FileSaveAs") : QStringLiteral("FileSave")));
+
+        if (picked == QLatin1String("-")) {
+            QVERIFY(m_fx->dialogs.saveNames.isEmpty());
+        } else {
+            QCOMPARE(m_fx->dialogs.saveNames, QStringList{titleBefore});
+            QCOMPARE(m_fx->dialogs.saveFilters, QStringList{rtf ? "rtf;text" : "text;rtf"});
+        }
+        QCOMPARE(e->windowTitle(), titleAfter);
+        QCOMPARE(e->TextHasChanged, written.isEmpty());
+        if (!written.isEmpty()) {
+            QCOMPARE(e->Document, QFileInfo(path(written)).absoluteFilePath());
+            const QByteArray bytes = GuiTest::readFile(path(written));
+            if (rtf) {
+                QVERIFY(bytes.startsWith("{\\rtf1"));
+                QVERIFY(bytes.contains("Bilan"));
+            } else {
+                QCOMPARE(bytes, QByteArray("Bilan"));
+            }
+        }
+        if (written != QLatin1String("doc.txt"))
+            QCOMPARE(GuiTest::readFile(path("doc.txt")), QByteArray("ancien"));
+        QCOMPARE(m_fx->dialogs.messages.size(), 0);
+    }
+
+    void saveOffersNamesWithoutFolderSeparators()
+    {
+        WinText *e = editor();
+        e->setWindowTitle(QStringLiteral("Passation CE1/CE2 L\\Dupont"));
+        QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileSaveAs")));
+        QCOMPARE(m_fx->dialogs.saveNames, QStringList{"Passation CE1CE2 LDupont"});
+    }
+
+    void aVanishedFileIsOfferedAgainByName()
+    {
+        GuiTest::writeFile(path("parti.txt"), "x");
+        WinText *e = editor();
+        QTest::keyClicks(e->TextField, "Bilan");
+        e->Document = QFileInfo(path("parti.txt")).absoluteFilePath();
+        e->setWindowTitle(QStringLiteral("parti.txt"));
+        QVERIFY(QFile::remove(path("parti.txt")));
+
+        e->SaveFile(e->windowTitle(), false); // cancelled
+        QCOMPARE(m_fx->dialogs.saveNames, QStringList{e->Document});
+        QVERIFY(e->TextHasChanged);
+        QVERIFY(!QFile::exists(path("parti.txt")));
+
+        m_fx->dialogs.saveFiles.enqueue(path("parti.txt"));
+        e->SaveFile(e->windowTitle(), false);
+        QCOMPARE(GuiTest::readFile(path("parti.txt")), QByteArray("Bilan"));
+        QVERIFY(!e->TextHasChanged);
+    }
+
+    void aFailedWriteKeepsTheDocumentAndTellsTheUser()
+    {
+        WinText *e = editor();
+        QTest::keyClicks(e->TextField, "Bilan");
+        m_fx->dialogs.saveFiles.enqueue(path("absent/bilan.txt"));
+        e->SaveFile(e->windowTitle(), false);
+        QCOMPARE(m_fx->dialogs.messages.size(), 1);
+        QVERIFY(m_fx->dialogs.messages.first().text.startsWith(
+            QStringLiteral("Impossible d'enregistrer le fichier bilan.txt")));
+        QVERIFY(e->TextHasChanged);
+        QVERIFY(e->Document.isEmpty());
+        QCOMPARE(e->windowTitle(), QStringLiteral("Nouveau"));
+    }
+
+    void aFailedWriteLeavesThePreviousFileWhole()
+    {
+        GuiTest::writeFile(path("doc.txt"), "ancien contenu");
+        WinText *e = editor();
+        // Larger than the file size limit set below, so the write fails
+        // halfway whoever runs the test (root included).
+        e->TextField->setPlainText(QString(64 * 1024, QLatin1Char('x')));
+        e->Document = path("doc.txt");
+        {
+            FileSizeLimit limit(4096);
+            e->SaveFile(e->windowTitle(), false);
+        }
+        QCOMPARE(GuiTest::readFile(path("doc.txt")), QByteArray("ancien contenu"));
+        QCOMPARE(m_fx->dialogs.messages.size(), 1);
+        QVERIFY(m_fx->dialogs.messages[0].text.startsWith(QStringLiteral("Impossible d'enregistrer le fichier doc.txt")));
+        QVERIFY(e->TextHasChanged);
+        QCOMPARE(e->Document, path("doc.txt"));
+    }
+
+    void mainWindowSavesTheEditorsDocument()
+    {
+        WinText *e = editor();
+        QTest::keyClicks(e->TextField, "Bilan");
+        QVERIFY(GuiTest::triggerMenu(winMain(), QStringLiteral("FileSave")));
+        QCOMPARE(m_fx->dialogs.saveNames, QStringList{"Nouveau"});
+        m_fx->dialogs.saveFiles.enqueue(path("b.txt"));
+        QVERIFY(GuiTest::triggerMenu(winMain(), QStringLiteral("FileSaveAs")));
+        QCOMPARE(m_fx->dialogs.saveNames.last(), QStringLiteral("Nouveau"));
+        QCOMPARE(GuiTest::readFile(path("b.txt")), QByteArray("Bilan"));
+        QCOMPARE(winMain()->windowTitle(), QStringLiteral("Vernalix"));
+        QCOMPARE(e->windowTitle(), QStringLiteral("b.txt"));
+    }
+
+    // Typed, styled with the bar, saved, opened again: the same look.
+    void styledTextSurvivesSaveAndOpen()
+    {
+        WinText *e = editor();
+        QTest::keyClicks(e->TextField, "Bonjour ");
+        QTextCursor word(e->TextField->document());
+        word.setPosition(7, QTextCursor::KeepAnchor);
+        e->TextField->setTextCursor(word);
+        e->BoldButton->click();
+        e->SizeMenu->menu()->actions().at(6)->trigger(); // 24
+        m_fx->dialogs.colors.enqueue(QColor(0, 128, 0));
+        QTest::mouseClick(e->ColorButton, Qt::LeftButton);
+        e->TextField->moveCursor(QTextCursor::End);
+        e->ItalicButton->click();
+        e->UnderlineButton->click();
+        QTest::keyClicks(e->TextField, "classe");
+        QVERIFY(e->IsRtf);
+
+        m_fx->dialogs.saveFiles.enqueue(path("style.rtf"));
+        e->SaveFile(e->windowTitle(), false);
+        e->TextField->clear();
+        m_fx->dialogs.openFiles.enqueue(path("style.rtf"));
+        m_fx->dialogs.answers.enqueue(Answer::Alternate);
+        QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileOpen")));
+
+        QCOMPARE(e->TextField->toPlainText(), QStringLiteral("Bonjour classe"));
+        auto look = [e](int pos) {
+            QTextCursor at(e->TextField->document());
+            at.setPosition(pos + 1);
+            return at.charFormat();
+        };
+        QCOMPARE(look(0).fontWeight(), int(QFont::Bold));
+        QCOMPARE(look(0).fontPointSize(), 24.0);
+        QCOMPARE(look(0).foreground().color(), QColor(0, 128, 0));
+        QVERIFY(!look(0).fontItalic());
+        QVERIFY(look(9).fontItalic());
+        QVERIFY(look(9).fontUnderline());
+        QVERIFY(look(9).fontWeight() != QFont::Bold);
+        QCOMPARE(look(9).foreground().color(), QColor(0, 0, 0));
+    }
+};
+
+QTEST_MAIN(TestEditorFiles)
+#include "test_editor_files.moc"
