@@ -3,6 +3,10 @@
 #include "FileTypes.h"
 #include "WinMain.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 App::App(int &argc, char **argv)
     : QApplication(argc, argv)
 {
@@ -10,6 +14,12 @@ App::App(int &argc, char **argv)
     // The run ends only through the quit item, never because the last
     // visible window closed.
     setQuitOnLastWindowClosed(false);
+    // Qt's own dialogs (files, colours, printing) speak French like the rest
+    // of the program, when Qt's French translation is installed.
+    auto *qtFrench = new QTranslator(this);
+    if (qtFrench->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qtFrench);
 }
 
 App *app()

@@ -46,28 +46,28 @@ QString withExtension(const QString &path, const QString &filter, const QString 
 
 } // namespace
 
-void Dialogs::message(const MessageSpec &spec)
+void Dialogs::message(const MessageSpec &request)
 {
     QMessageBox box(parentWindow());
-    box.setIcon(toQt(spec.icon));
-    box.setWindowTitle(spec.title.isEmpty() ? QStringLiteral(" ") : spec.title);
-    box.setText(spec.text);
+    box.setIcon(toQt(request.icon));
+    box.setWindowTitle(request.title.isEmpty() ? QStringLiteral(" ") : request.title);
+    box.setText(request.text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }
 
-Answer Dialogs::ask(const QuestionSpec &spec)
+Answer Dialogs::ask(const QuestionSpec &request)
 {
     QMessageBox box(parentWindow());
-    box.setIcon(toQt(spec.icon));
-    box.setWindowTitle(spec.title.isEmpty() ? QStringLiteral(" ") : spec.title);
-    box.setText(spec.message);
-    box.setInformativeText(spec.explanation);
-    QPushButton *action = box.addButton(spec.actionButton, QMessageBox::AcceptRole);
+    box.setIcon(toQt(request.icon));
+    box.setWindowTitle(request.title.isEmpty() ? QStringLiteral(" ") : request.title);
+    box.setText(request.message);
+    box.setInformativeText(request.explanation);
+    QPushButton *action = box.addButton(request.actionButton, QMessageBox::AcceptRole);
     QPushButton *cancel = nullptr;
-    if (spec.showCancel)
-        cancel = box.addButton(spec.cancelButton, QMessageBox::RejectRole);
-    QPushButton *alternate = box.addButton(spec.alternateButton, QMessageBox::DestructiveRole);
+    if (request.showCancel)
+        cancel = box.addButton(request.cancelButton, QMessageBox::RejectRole);
+    QPushButton *alternate = box.addButton(request.alternateButton, QMessageBox::DestructiveRole);
     box.setDefaultButton(action);
     // Escape answers "Annuler" when it is offered and nothing otherwise: with
     // no reject button the box has no escape button and cannot be closed.

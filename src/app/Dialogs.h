@@ -38,8 +38,8 @@ class Dialogs
 public:
     virtual ~Dialogs() = default;
 
-    virtual void message(const MessageSpec &spec);
-    virtual Answer ask(const QuestionSpec &spec);
+    virtual void message(const MessageSpec &request);
+    virtual Answer ask(const QuestionSpec &request);
     // Paths, or an empty text when the user cancelled. Filters are file type
     // names joined by ";" ("rtf;text").
     virtual QString openFile(const QString &filter);

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 using Kind = MenuBarMain::Kind;
@@ -227,13 +229,20 @@ bool quitProgram()
         return false;
     VxWindow::setAppQuitting(true);
     // Newest windows first, so that a document window asks before the tool
-    // that showed it; the main window (no close box) is left for last.
-    QList<QPointer<VxWindow>> windows;
+    // that showed it; the main window (no close box) is left for last. The
+    // list of top-level widgets comes in no particular order: sort it.
+    QList<VxWindow *> open;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         auto *vx = qobject_cast<VxWindow *>(w);
         if (vx && !vx->isClosed() && vx->objectName() != QLatin1String("WinMain"))
-            windows.prepend(vx);
+            open << vx;
     }
+    std::sort(open.begin(), open.end(), [](const VxWindow *a, const VxWindow *b) {
+        return a->creationOrder() > b->creationOrder();
+    });
+    QList<QPointer<VxWindow>> windows;
+    for (VxWindow *vx : open)
+        windows << vx;
     for (const QPointer<VxWindow> &w : windows) {
         if (!w || w->isClosed())
             continue;

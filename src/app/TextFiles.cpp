@@ -2,25 +2,64 @@
 
 #include "Cp1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace TextFiles {
 
+namespace {
+
+// Qt's own error strings are English; the user reads French.
+QString reason(const QFileDevice &file, const QString &path, bool writing)
+{
+    const QFileInfo info(path);
+    switch (file.error()) {
+    case QFileDevice::ReadError:
+        return QStringLiteral("la lecture a échoué");
+    case QFileDevice::WriteError:
+    case QFileDevice::ResizeError:
+        return QStringLiteral("l'écriture a échoué (disque plein ?)");
+    default:
+        break;
+    }
+    if (writing && !info.absoluteDir().exists())
+        return QStringLiteral("le dossier n'existe pas");
+    if (!writing && !info.exists())
+        return QStringLiteral("le fichier n'existe pas");
+    if (info.isDir())
+        return QStringLiteral("c'est un dossier");
+    if (file.error() == QFileDevice::OpenError || file.error() == QFileDevice::PermissionsError)
+        return QStringLiteral("accès refusé");
+    return QStringLiteral("erreur du système de fichiers");
+}
+
+QString readError(const QFileDevice &file, const QString &path)
+{
+    return QStringLiteral("Impossible de lire le fichier %1 : %2.")
+        .arg(QFileInfo(path).fileName(), reason(file, path, false));
+}
+
+QString writeError(const QFileDevice &file, const QString &path)
+{
+    return QStringLiteral("Impossible d'enregistrer le fichier %1 : %2.")
+        .arg(QFileInfo(path).fileName(), reason(file, path, true));
+}
+
+} // namespace
+
 ReadResult readBytes(const QString &path, QByteArray *bytes)
 {
     ReadResult r;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        r.error = QStringLiteral("Impossible de lire le fichier %1 : %2")
-                      .arg(QFileInfo(path).fileName(), file.errorString());
+        r.error = readError(file, path);
         return r;
     }
     *bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        r.error = QStringLiteral("Impossible de lire le fichier %1 : %2")
-                      .arg(QFileInfo(path).fileName(), file.errorString());
+        r.error = readError(file, path);
         return r;
     }
     r.ok = true;
@@ -41,13 +80,11 @@ WriteResult writeBytes(const QString &path, const QByteArray &bytes)
     WriteResult r;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        r.error = QStringLiteral("Impossible d'enregistrer le fichier %1 : %2")
-                      .arg(QFileInfo(path).fileName(), file.errorString());
+        r.error = writeError(file, path);
         return r;
     }
     if (file.write(bytes) != bytes.size() || !file.commit()) {
-        r.error = QStringLiteral("Impossible d'enregistrer le fichier %1 : %2")
-                      .arg(QFileInfo(path).fileName(), file.errorString());
+        r.error = writeError(file, path);
         file.cancelWriting();
         return r;
     }

@@ -12,7 +12,7 @@ QPixmap Ouvrir();
 QPixmap Save();
 QPixmap Imprimer();
 QPixmap QCM1();
-QPixmap Dictee();
+QPixmap Dictee(); // "Dictée.png" (identifiers stay in plain ASCII)
 QPixmap Age();
 QPixmap Chrono1();
 QPixmap Aide();

@@ -21,8 +21,13 @@ QAction *addButton(ToolbarMain *bar, const QString &name, const QString &caption
     if (QWidget *button = bar->widgetForAction(a)) {
         button->setObjectName(name);
         button->setAccessibleName(caption);
-        if (helpTag.isEmpty())
+        if (helpTag.isEmpty()) {
+            // The button copies the action's tooltip, which falls back on the
+            // caption, again at every change of the action (enabling
+            // included): clear it each time.
             button->setToolTip(QString());
+            QObject::connect(a, &QAction::changed, button, [button] { button->setToolTip(QString()); });
+        }
     }
     return a;
 }

@@ -8,10 +8,12 @@
 
 namespace {
 bool g_appQuitting = false;
+quint64 g_windowsBuilt = 0;
 }
 
 VxWindow::VxWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
+    , m_creationOrder(++g_windowsBuilt)
 {
     setAttribute(Qt::WA_DeleteOnClose);
 }

@@ -26,6 +26,8 @@ public:
     ~VxWindow() override;
 
     bool isClosed() const { return m_closed; }
+    // Rises with every window built: a larger number is a newer window.
+    quint64 creationOrder() const { return m_creationOrder; }
     // Whether creating the shared instance shows the window.
     bool visibleAtCreation() const { return m_visibleAtCreation; }
 
@@ -73,6 +75,7 @@ private:
     bool m_closing = false;
     bool m_opened = false;
     bool m_visibleAtCreation = true;
+    quint64 m_creationOrder = 0;
     MenuBarMain *m_menuBar = nullptr;
     QHash<QString, std::function<bool()>> m_menuHandlers;
 };

@@ -7,6 +7,8 @@
 #include "TextFiles.h"
 #include "WinMain.h"
 
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -21,6 +23,22 @@ QLabel *label(const QString &name, const QString &text, int points, QWidget *par
     f.setPointSize(points);
     l->setFont(f);
     return l;
+}
+
+// The label's text drawn no wider than `width` pixels: a font that draws it
+// wider is narrowed (never below half its width), not cut.
+void fitToWidth(QLabel *l, int width)
+{
+    QFont f = l->font();
+    const int natural = QFontMetrics(f).horizontalAdvance(l->text());
+    if (natural > width) {
+        int stretch = width * 100 / natural;
+        f.setStretch(stretch);
+        while (stretch > 50 && QFontMetrics(f).horizontalAdvance(l->text()) > width)
+            f.setStretch(--stretch);
+        l->setFont(f);
+    }
+    l->adjustSize();
 }
 
 } // namespace
@@ -45,7 +63,9 @@ WinAPropos::WinAPropos(QWidget *parent)
 
     StaticText1 = label("StaticText1", "V2.00.", 10, this);
     StaticText1->setStyleSheet(QStringLiteral("color: black;"));
-    StaticText1->adjustSize();
+    // The build number starts 38 pixels from the left edge, right after the
+    // version: the version must end there, not run under the number.
+    fitToWidth(StaticText1, 38);
     StaticText1->move(0, 266);
     StBuild = label("StBuild", "0000", 10, this);
     StBuild->setStyleSheet(QStringLiteral("color: black;"));
@@ -78,4 +98,15 @@ void WinAPropos::Event_Open()
 void WinAPropos::BoutonOK_Action()
 {
     close();
+}
+
+void WinAPropos::keyPressEvent(QKeyEvent *event)
+{
+    // OK is the default button: Return presses it wherever the focus is (a
+    // plain window, unlike a dialog, does not do it by itself).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        BoutonOK->click();
+        return;
+    }
+    VxWindow::keyPressEvent(event);
 }

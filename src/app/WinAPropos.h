@@ -21,4 +21,7 @@ public:
 
     void Event_Open() override;
     void BoutonOK_Action();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -28,9 +28,9 @@ WinMain::WinMain(QWidget *parent)
 {
     setObjectName(QStringLiteral("WinMain"));
     setWindowTitle(QStringLiteral("Vernalix"));
-    // No close box: quitting is the only end of a run.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowMinimizeButtonHint);
+    // A title bar and nothing else: no close, minimise or maximise box.
+    // Quitting is the only end of a run.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -36,8 +36,8 @@ public:
     QPushButton *ButCreer = nullptr;  // "Créer"
     QPushButton *ButEditer = nullptr; // "Editer"
 
-    // "Créer" and "Editer". So far only their identification step (Part
-    // 0.7); each ends after the identification dialog.
+    // "Créer" and "Editer". So far only their identification step; each
+    // ends after the identification dialog.
     void ButCreer_Action();
     void ButEditer_Action();
 

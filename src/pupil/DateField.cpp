@@ -30,6 +30,24 @@ void DateField::keyPressEvent(QKeyEvent *event)
     m_pending.clear();
 }
 
+void DateField::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // Reached by the keyboard, a masked field only puts its cursor on the
+    // first position and types over the old date digit by digit: "1/3/2024"
+    // typed over 12/12/2026 would give 12/32/2024. Select the whole date, as
+    // any other field does, so that what is typed replaces it.
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        selectAll();
+        break;
+    default:
+        break;
+    }
+}
+
 void DateField::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);

@@ -93,10 +93,16 @@ void DateWindow::showVerdict(const Verdict &verdict)
     if (verdict.ok)
         return;
     // The focus moves to the rejected field before the message is shown.
-    if (verdict.focus == Field::EditDate)
-        EditDate->setFocus();
-    else if (verdict.focus == Field::EditNaiss)
-        EditNaiss->setFocus();
+    // Its date is selected too, so that the corrected date typed next
+    // replaces it: a masked field types over the digits at its cursor,
+    // which after a whole date sits past the last one and takes nothing.
+    DateField *rejected = verdict.focus == Field::EditDate    ? EditDate
+                        : verdict.focus == Field::EditNaiss ? EditNaiss
+                                                            : nullptr;
+    if (rejected) {
+        rejected->setFocus();
+        rejected->selectAll();
+    }
     Dialogs::show(verdict.message, verdict.title, MsgIcon::Stop);
 }
 

@@ -121,8 +121,9 @@ void WinIdent::EditDate_Open()
 
 void WinIdent::Event_Open()
 {
-    // The birth-date field is only ever enabled here
-    // (already enabled) when the Age option is ticked; so does this.
+    // With the Age option the birth date is validated, so its field must be
+    // usable. It is enabled from its creation anyway: without the option it
+    // stays editable and its text is stored unvalidated.
     if (auto *qcm = existingInstance<WinChargeQCM>(); qcm && qcm->CheckAge->isChecked())
         EditNaiss->setEnabled(true);
 }

@@ -36,7 +36,7 @@ public:
     QCheckBox *CheckIdent = nullptr;    // "Identité"
     QCheckBox *CheckAge = nullptr;      // "Age"
 
-    // "Lancer": the passation. So far only its identification step (Part
-    // 0.4); it ends after the identification dialog.
+    // "Lancer": the passation. So far only its identification step; it
+    // ends after the identification dialog.
     void ButLancer_Action();
 };

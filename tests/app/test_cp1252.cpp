@@ -56,11 +56,16 @@ TEST(TextFiles, failedWriteKeepsThePreviousFileAndSaysWhy)
     const QString path = dir.filePath("missing-folder/notes.txt");
     const TextFiles::WriteResult r = TextFiles::writeCp1252(path, QStringLiteral("x"));
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.error.startsWith(QStringLiteral("Impossible d'enregistrer le fichier notes.txt")));
+    EXPECT_EQ(r.error, QStringLiteral("Impossible d'enregistrer le fichier notes.txt : le dossier n'existe pas."));
 
     const TextFiles::ReadResult missing = TextFiles::readCp1252(dir.filePath("none.txt"));
     EXPECT_FALSE(missing.ok);
-    EXPECT_TRUE(missing.error.startsWith(QStringLiteral("Impossible de lire le fichier none.txt")));
+    EXPECT_EQ(missing.error, QStringLiteral("Impossible de lire le fichier none.txt : le fichier n'existe pas."));
+
+    // A folder where a file is expected.
+    const TextFiles::ReadResult folder = TextFiles::readCp1252(dir.path());
+    EXPECT_FALSE(folder.ok);
+    EXPECT_TRUE(folder.error.startsWith(QStringLiteral("Impossible de lire le fichier "))) << folder.error.toStdString();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/SharedInstance.h"
 #include "app/StartupRules.h"
 #include "app/TextFiles.h"
+#include "app/ToolbarIcons.h"
 #include "app/ToolbarMain.h"
 #include "app/WinAPropos.h"
 #include "app/WinAide.h"
@@ -14,6 +15,7 @@
 #include "support/GuiTestSupport.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -60,7 +62,9 @@ private slots:
         QVERIFY(m_fx->dialogs.messages.isEmpty());
         QCOMPARE(w->y(), 128);
         QCOMPARE(w->windowTitle(), QStringLiteral("Vernalix"));
-        QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
+        for (const Qt::WindowType box : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                         Qt::WindowMaximizeButtonHint})
+            QVERIFY(!(w->windowFlags() & box));
 
         const QList<QAction *> items = toolbar()->actions();
         QStringList names, captions;
@@ -119,6 +123,92 @@ private slots:
         });
         QVERIFY(GuiTest::triggerMenu(w, "AideAbout"));
         QVERIFY(existingInstance<WinAPropos>() == nullptr);
+    }
+
+    void buttonsWithoutHelpTagNeverShowATooltip()
+    {
+        putPhonetique();
+        ToolbarMain *bar = toolbar();
+        // Enabling and disabling the document buttons changes their actions,
+        // which must not bring the caption back as a tooltip.
+        for (const bool enabled : {true, false}) {
+            bar->ToolOpen->setEnabled(enabled);
+            bar->ToolSave->setEnabled(enabled);
+            bar->ToolPrinter->setEnabled(enabled);
+        }
+        const struct {
+            QAction *item;
+            const char *tip;
+        } cases[] = {{bar->ToolCalepin, ""}, {bar->ToolOpen, ""},        {bar->ToolSave, ""},
+                     {bar->ToolPrinter, ""}, {bar->ToolQCM, ""},         {bar->ToolZERI, ""},
+                     {bar->ToolAge, "Calculer un âge"}, {bar->ToolChrono, "Chronomètre"},
+                     {bar->ToolAide, "Aide en ligne"}};
+        for (const auto &c : cases) {
+            QWidget *button = bar->widgetForAction(c.item);
+            QVERIFY(button);
+            QCOMPARE(button->toolTip(), QString::fromUtf8(c.tip));
+        }
+    }
+
+    void toolbarPictureIsReadUntilOneLoadSucceedsThenKept()
+    {
+        QPixmap pic;
+        QVERIFY(ToolbarIcons::loadInto(pic, QStringLiteral("Dictée.png")).isNull()); // no resources folder
+
+        m_fx->env.resources = m_fx->dir.filePath("Resources");
+        QDir().mkpath(m_fx->env.resources);
+        QVERIFY(ToolbarIcons::loadInto(pic, QStringLiteral("Dictée.png")).isNull()); // no file yet
+
+        const QString file = m_fx->env.resources + QStringLiteral("/Dictée.png");
+        GuiTest::writeFile(file, "not a picture");
+        QVERIFY(ToolbarIcons::loadInto(pic, QStringLiteral("Dictée.png")).isNull()); // unreadable
+
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(file, "PNG"));
+        const QPixmap loaded = ToolbarIcons::loadInto(pic, QStringLiteral("Dictée.png"));
+        QVERIFY(!loaded.isNull());
+
+        // Once loaded, the file is not read again.
+        QVERIFY(QFile::remove(file));
+        QCOMPARE(ToolbarIcons::loadInto(pic, QStringLiteral("Dictée.png")).cacheKey(), loaded.cacheKey());
+    }
+
+    void shortcutsActOnlyWhereTheirItemIsEnabledAtTheKeyPress()
+    {
+        putPhonetique();
+        WinMain *w = winMain();
+        auto activateMain = [w] {
+            w->activateWindow();
+            return QTest::qWaitForWindowActive(w);
+        };
+
+        // Editor closed: the File items are disabled, their shortcuts do nothing.
+        QVERIFY(activateMain());
+        QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(m_fx->dialogs.openFilters.isEmpty());
+        QVERIFY(m_fx->dialogs.saveNames.isEmpty());
+
+        // Editor open, its text changed after the last menu update: Cmd+S in
+        // the main window still saves the editor's document.
+        WinText *editor = sharedInstance<WinText>();
+        QVERIFY(activateMain());
+        editor->TextHasChanged = false;
+        w->updateMenus();
+        QVERIFY(!menu("FileSave")->isEnabled());
+        editor->TextHasChanged = true;
+        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_fx->dialogs.saveNames, QStringList({editor->windowTitle()}));
+
+        // Editor closed while its File items were last shown enabled.
+        w->updateMenus();
+        QVERIFY(menu("FileOpen")->isEnabled());
+        editor->TextHasChanged = false;
+        editor->close();
+        QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(m_fx->dialogs.openFilters.isEmpty());
+        QVERIFY(existingInstance<WinText>() == nullptr);
     }
 
     void menuBarReadsAsDefinedAndEveryNameIsFound()
@@ -314,8 +404,31 @@ private slots:
             QCOMPARE(about->StaticText1->text(), QStringLiteral("V2.00."));
             about->BoutonOK->click();
         }
-        QCOMPARE(m_fx->dialogs.messages.size(), 3); // the page is missing each time
-        QVERIFY(m_fx->dialogs.messages[0].text.startsWith(QStringLiteral("Impossible de trouver la page apropos.html")));
+        const QString eol = TextFiles::endOfLine();
+        const QString missing = "Impossible de trouver la page apropos.html : assurez vous qu'elle est bien dans "
+                                "le dossier Aide de l'application."
+                              + eol + eol + "Cliquer sur 'Ok' pour continuer.";
+        // The page is missing each time; the box is plain, untitled.
+        QCOMPARE(m_fx->dialogs.messageTexts(), QStringList({missing, missing, missing}));
+        QVERIFY(m_fx->dialogs.messages[0].title.isEmpty());
+    }
+
+    void aboutReadsAsOneVersionAndClosesOnReturn()
+    {
+        putPhonetique();
+        putHelp();
+        WinAPropos *about = sharedInstance<WinAPropos>();
+        // "V2.00." ends where the build number starts, whatever the font.
+        QCOMPARE(about->StBuild->x(), 38);
+        const QLabel *version = about->StaticText1;
+        QVERIFY(version->x() >= 0);
+        QVERIFY(version->x() + version->fontMetrics().horizontalAdvance(version->text()) <= 38);
+        QVERIFY(version->width() >= version->fontMetrics().horizontalAdvance(version->text()));
+
+        // Return presses OK even with the focus in the page.
+        about->HTMLAPropos->setFocus();
+        QTest::keyClick(about->HTMLAPropos, Qt::Key_Return);
+        QVERIFY(existingInstance<WinAPropos>() == nullptr);
     }
 };
 

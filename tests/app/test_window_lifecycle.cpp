@@ -27,6 +27,29 @@ class OtherWindow : public VxWindow
     Q_OBJECT
 };
 
+// Windows that write down when they are asked to close.
+class AskedWindow : public VxWindow
+{
+    Q_OBJECT
+public:
+    static inline QStringList asked;
+    bool refuseClose = false;
+    bool Event_CancelClose(bool) override
+    {
+        asked << objectName();
+        return refuseClose;
+    }
+};
+struct FirstWindow : AskedWindow {
+    FirstWindow() { setObjectName(QStringLiteral("first")); }
+};
+struct SecondWindow : AskedWindow {
+    SecondWindow() { setObjectName(QStringLiteral("second")); }
+};
+struct ThirdWindow : AskedWindow {
+    ThirdWindow() { setObjectName(QStringLiteral("third")); }
+};
+
 class TestWindowLifecycle : public QObject
 {
     Q_OBJECT
@@ -122,6 +145,25 @@ private slots:
         QVERIFY(existingInstance<CountingWindow>() == nullptr);
         QVERIFY(existingInstance<OtherWindow>() == nullptr);
         Q_UNUSED(other);
+    }
+
+    void quittingAsksTheNewestWindowFirst()
+    {
+        // Built in this order; the third reuses nothing of the first.
+        sharedInstance<FirstWindow>();
+        sharedInstance<SecondWindow>()->refuseClose = true;
+        sharedInstance<ThirdWindow>();
+        AskedWindow::asked.clear();
+
+        // The second refuses: the third has gone, the first was never asked.
+        QVERIFY(!quitProgram());
+        QCOMPARE(AskedWindow::asked, QStringList({"third", "second"}));
+        QVERIFY(existingInstance<ThirdWindow>() == nullptr);
+        QVERIFY(existingInstance<FirstWindow>());
+
+        existingInstance<SecondWindow>()->refuseClose = false;
+        QVERIFY(quitProgram());
+        QCOMPARE(AskedWindow::asked, QStringList({"third", "second", "second", "first"}));
     }
 };
 

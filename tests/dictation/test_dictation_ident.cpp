@@ -156,6 +156,8 @@ private slots:
             QCOMPARE(d->EditNom->nextInFocusChain(), static_cast<QWidget *>(d->EditDate));
             QCOMPARE(d->EditDate->nextInFocusChain(), static_cast<QWidget *>(d->EditNaiss));
             QCOMPARE(d->EditNaiss->nextInFocusChain(), static_cast<QWidget *>(d->PopupClasse));
+            QCOMPARE(d->PopupClasse->nextInFocusChain(), static_cast<QWidget *>(d->BoutonOK));
+            QCOMPARE(d->BoutonOK->nextInFocusChain(), static_cast<QWidget *>(d->BoutonAnnuler));
 
             // The window grows; the controls keep their places.
             const QPoint before = d->BoutonOK->mapTo(d, QPoint());

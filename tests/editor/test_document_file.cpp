@@ -3,6 +3,7 @@
 #include "support/GuiTestSupport.h"
 
 #include <QFile>
+#include <QFontInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -78,7 +79,9 @@ private slots:
         struct Row { int pos; Look want; };
         const Row rows[] = {
             {0, {"DejaVu Serif", 18, true, false, false, QColor(200, 0, 0), Qt::AlignHCenter}},
-            {second + 3, {doc.defaultFont().family(), 10, false, true, true, QColor(0, 0, 255), Qt::AlignRight}},
+            // Text in the default font comes back in the family that showed it.
+            {second + 3, {QFontInfo(doc.defaultFont()).family(), 10, false, true, true, QColor(0, 0, 255),
+                          Qt::AlignRight}},
         };
         for (const Row &row : rows) {
             const Look got = lookAt(back, row.pos);

@@ -10,11 +10,14 @@
 #include "support/GuiTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <memory>
 
@@ -212,6 +215,59 @@ private slots:
             QCOMPARE(GuiTest::readFile(path(written)), QByteArray("Notes de s\xe9" "ance"));
         else
             QCOMPARE(GuiTest::readFile(path("doc.txt")), QByteArray("ancien"));
+    }
+
+    // The question as the user meets it: Escape answers "Annuler" where it
+    // is offered, and does nothing where it is not (a tool waits on the
+    // editor, so the close must go through).
+    void escapeAnswersAnnulerOnlyWhenOffered_data()
+    {
+        QTest::addColumn<ToolOpen>("tool");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("alone: Annuler offered") << ToolOpen::None
+                                                << QStringList{"Sauvegarder", "Annuler", "Continuer"};
+        QTest::newRow("dictation open: no Annuler") << ToolOpen::Dictation
+                                                    << QStringList{"Sauvegarder", "Continuer"};
+        QTest::newRow("QCM open: no Annuler") << ToolOpen::Qcm << QStringList{"Sauvegarder", "Continuer"};
+    }
+
+    void escapeAnswersAnnulerOnlyWhenOffered()
+    {
+        QFETCH(ToolOpen, tool);
+        QFETCH(QStringList, buttons);
+
+        WinText *e = editorWithChanges();
+        setToolWindow(tool);
+        QStringList shown;
+        QString title;
+        bool upAfterEscape = false;
+        QTimer::singleShot(0, e, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            for (QAbstractButton *b : box->buttons())
+                shown << b->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+            upAfterEscape = box->isVisible();
+            if (upAfterEscape) {
+                for (QAbstractButton *b : box->buttons()) {
+                    if (b->text() == QLatin1String("Continuer"))
+                        b->click();
+                }
+            }
+        });
+        Dialogs::setCurrent(nullptr); // the real question box
+        e->close();
+        Dialogs::setCurrent(&m_fx->dialogs);
+
+        QCOMPARE(title, QStringLiteral("Vernalix : Editeur"));
+        shown.sort();
+        buttons.sort();
+        QCOMPARE(shown, buttons);
+        QCOMPARE(upAfterEscape, tool != ToolOpen::None);
+        QCOMPARE(e->isClosed(), tool != ToolOpen::None);
+        QCOMPARE(winMain()->HasEdit, tool == ToolOpen::None);
     }
 
     void ButtonCloseAsksLikeTheCloseBox()

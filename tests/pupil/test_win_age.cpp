@@ -291,6 +291,77 @@ private slots:
         showAndWait(sharedInstance<WinAge>());
     }
 
+    void tabbingIntoADateFieldThenTypingReplacesTheDate_data()
+    {
+        QTest::addColumn<QString>("typedDate");
+        QTest::addColumn<QString>("typedNaiss");
+        QTest::addColumn<QString>("age");
+        // Short parts closed by "/" must not keep the old digits beside them.
+        QTest::newRow("short parts") << "1/3/2020" << "5/6/2012" << "7 ans 8 mois 25 jours";
+        QTest::newRow("all digits") << "14032020" << "15032010" << "9 ans 11 mois 28 jours";
+    }
+
+    void tabbingIntoADateFieldThenTypingReplacesTheDate()
+    {
+        QFETCH(QString, typedDate);
+        QFETCH(QString, typedNaiss);
+        QFETCH(QString, age);
+        m_fx->env.date = QDate(2026, 12, 12);
+        duringShow([&](WinAge *w) {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            w->BoutonCalc->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->EditDate));
+            QTest::keyClicks(w->EditDate, typedDate);
+            QTest::keyClick(w->EditDate, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->EditNaiss));
+            QTest::keyClicks(w->EditNaiss, typedNaiss);
+            QTest::keyClick(w->EditNaiss, Qt::Key_Return);
+            QVERIFY(m_fx->dialogs.messages.isEmpty());
+            QCOMPARE(w->EditAge->text(), age);
+            QCOMPARE(m_fx->dialogs.beeps, 0);
+        });
+        showAndWait(sharedInstance<WinAge>());
+    }
+
+    void afterARejectionTheDateTypedAgainReplacesIt_data()
+    {
+        QTest::addColumn<QString>("field");     // the field typed in and rejected
+        QTest::addColumn<QString>("bad");
+        QTest::addColumn<QString>("retyped");
+        QTest::addColumn<QString>("age");
+        QTest::newRow("date of calculation") << "EditDate" << "30/02/2021" << "1/3/2021" << "5 ans 11 mois 27 jours";
+        QTest::newRow("birth date") << "EditNaiss" << "45/13/2015" << "02/03/2016" << "4 ans 11 mois 27 jours";
+    }
+
+    void afterARejectionTheDateTypedAgainReplacesIt()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, bad);
+        QFETCH(QString, retyped);
+        QFETCH(QString, age);
+        duringShow([&](WinAge *w) {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            w->EditDate->setText(QStringLiteral("01/03/2021"));
+            w->EditNaiss->setText(QStringLiteral("02/03/2015"));
+            auto *f = child<DateField>(w, field.toLatin1().constData());
+            f->setFocus(Qt::MouseFocusReason);
+            f->setText(bad); // the cursor ends after the last digit
+            QTest::keyClick(f, Qt::Key_Return);
+            QCOMPARE(m_fx->dialogs.messages.size(), 1);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f));
+
+            QTest::keyClicks(f, retyped);
+            QCOMPARE(m_fx->dialogs.beeps, 0);
+            QTest::keyClick(f, Qt::Key_Return);
+            QCOMPARE(m_fx->dialogs.messages.size(), 1);
+            QCOMPARE(w->EditAge->text(), age);
+        });
+        showAndWait(sharedInstance<WinAge>());
+    }
+
     void pastingLettersRestoresTheDate()
     {
         duringShow([this](WinAge *w) {

@@ -156,6 +156,9 @@ private slots:
             QCOMPARE(d->EditDate->nextInFocusChain(), static_cast<QWidget *>(d->EditNaiss));
             QCOMPARE(d->EditNaiss->nextInFocusChain(), static_cast<QWidget *>(d->BoutonFermer));
             QCOMPARE(d->BoutonFermer->nextInFocusChain(), static_cast<QWidget *>(d->EditConsigne));
+            // OK is not the default button: Return in a field does not press it.
+            QTest::keyClick(d->EditNom, Qt::Key_Return);
+            QVERIFY(!d->isClosed());
         });
         lancer();
     }

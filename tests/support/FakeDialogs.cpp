@@ -1,15 +1,15 @@
 #include "FakeDialogs.h"
 
-void FakeDialogs::message(const MessageSpec &spec)
+void FakeDialogs::message(const MessageSpec &request)
 {
-    messages << spec;
+    messages << request;
     if (onMessage)
-        onMessage(spec);
+        onMessage(request);
 }
 
-Answer FakeDialogs::ask(const QuestionSpec &spec)
+Answer FakeDialogs::ask(const QuestionSpec &request)
 {
-    questions << spec;
+    questions << request;
     return answers.isEmpty() ? Answer::Alternate : answers.dequeue();
 }
 

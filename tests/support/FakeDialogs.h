@@ -39,8 +39,8 @@ public:
     // (for instance to print into a PDF file).
     std::function<void(QPrinter *)> onPrint;
 
-    void message(const MessageSpec &spec) override;
-    Answer ask(const QuestionSpec &spec) override;
+    void message(const MessageSpec &request) override;
+    Answer ask(const QuestionSpec &request) override;
     QString openFile(const QString &filter) override;
     QString saveFile(const QString &defaultName, const QString &filter) override;
     std::optional<QColor> pickColor(const QColor &initial, const QString &prompt) override;

@@ -37,6 +37,10 @@ struct RtfParagraph
 {
     RtfAlignment alignment = RtfAlignment::Left;
     QList<RtfRun> runs;
+    // The style of the paragraph mark (its text stays empty). A paragraph
+    // without text takes its height from it, so an empty line between large
+    // lines keeps its size.
+    RtfRun mark;
 
     bool operator==(const RtfParagraph &) const = default;
 };

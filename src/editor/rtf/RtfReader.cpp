@@ -209,6 +209,7 @@ private:
     void unicode(int value);
 
     void useCurrentStyle();
+    RtfRun styled(const CharStyle &style) const;
     void flushRun();
     void endParagraph();
     void commitFont();
@@ -579,11 +580,9 @@ void Reader::useCurrentStyle()
     m_pendingStyle = style;
 }
 
-void Reader::flushRun()
+// A run without text in the given style, with the tables' names and colours.
+RtfRun Reader::styled(const CharStyle &s) const
 {
-    if (m_pending.isEmpty())
-        return;
-    const CharStyle &s = m_pendingStyle;
     RtfRun run;
     run.fontFamily = m_fonts.value(s.font < 0 ? m_defaultFont : s.font);
     run.pointSize = s.halfPoints / 2.0;
@@ -592,6 +591,14 @@ void Reader::flushRun()
     run.underline = s.underline;
     if (s.color >= 0 && s.color < m_colors.size() && m_colors.at(s.color).isValid())
         run.color = m_colors.at(s.color);
+    return run;
+}
+
+void Reader::flushRun()
+{
+    if (m_pending.isEmpty())
+        return;
+    RtfRun run = styled(m_pendingStyle);
     run.text = std::move(m_pending);
     m_pending = QString();
 
@@ -605,6 +612,8 @@ void Reader::endParagraph()
 {
     flushRun();
     m_paragraph.alignment = state().alignment;
+    // The paragraph mark takes the character style in force at \par.
+    m_paragraph.mark = styled(state().style);
     m_doc.paragraphs.append(std::move(m_paragraph));
     m_paragraph = RtfParagraph();
 }

@@ -3,6 +3,7 @@
 #include "editor/rtf/RtfReader.h"
 #include "editor/rtf/RtfWriter.h"
 
+#include <QFontInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -88,8 +89,8 @@ void toTextDocument(const RtfDocument &document, QTextDocument *target)
         QTextBlockFormat blockFormat;
         blockFormat.setAlignment(toQt(paragraph.alignment));
         // The block's own character format sizes an empty line.
-        const QTextCharFormat blockChars = paragraph.runs.isEmpty()
-            ? QTextCharFormat() : charFormat(paragraph.runs.first());
+        const QTextCharFormat blockChars = charFormat(
+            paragraph.runs.isEmpty() ? paragraph.mark : paragraph.runs.first());
         if (first) {
             cursor.setBlockFormat(blockFormat);
             cursor.setBlockCharFormat(blockChars);
@@ -109,6 +110,28 @@ void toTextDocument(const RtfDocument &document, QTextDocument *target)
 RtfDocument fromTextDocument(const QTextDocument &source)
 {
     const QFont base = source.defaultFont();
+    // Text in the default font is written under the family that shows it:
+    // the default is often a generic name ("Sans Serif") that only this
+    // machine's font configuration resolves, and that other word processors
+    // would replace with a font of their own choosing.
+    const QString baseFamily = QFontInfo(base).family();
+    auto styleOf = [&](const QTextCharFormat &format) {
+        const QFont font = format.font().resolve(base);
+        RtfRun run;
+        const bool ownFamily = format.hasProperty(QTextFormat::FontFamilies)
+            || format.hasProperty(QTextFormat::FontFamily);
+        run.fontFamily = ownFamily ? font.family() : baseFamily;
+        run.pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
+        run.bold = font.weight() >= QFont::DemiBold;
+        run.italic = font.italic();
+        run.underline = font.underline();
+        if (format.foreground().style() != Qt::NoBrush) {
+            const QColor c = format.foreground().color();
+            run.color = QColor(c.red(), c.green(), c.blue());
+        }
+        return run;
+    };
+
     RtfDocument document;
     for (QTextBlock block = source.begin(); block.isValid(); block = block.next()) {
         RtfParagraph paragraph;
@@ -117,25 +140,18 @@ RtfDocument fromTextDocument(const QTextDocument &source)
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid() || fragment.length() == 0)
                 continue;
-            const QTextCharFormat format = fragment.charFormat();
-            const QFont font = format.font().resolve(base);
-
-            RtfRun run;
+            RtfRun run = styleOf(fragment.charFormat());
             run.text = fragment.text();
-            run.fontFamily = font.family();
-            run.pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
-            run.bold = font.weight() >= QFont::DemiBold;
-            run.italic = font.italic();
-            run.underline = font.underline();
-            if (format.foreground().style() != Qt::NoBrush) {
-                const QColor c = format.foreground().color();
-                run.color = QColor(c.red(), c.green(), c.blue());
-            }
             if (!paragraph.runs.isEmpty() && paragraph.runs.last().sameStyle(run))
                 paragraph.runs.last().text += run.text;
             else
                 paragraph.runs.append(std::move(run));
         }
+        // The mark of a paragraph with text is written like its last
+        // character, as word processors keep it; an empty one keeps the
+        // block's own format, which sizes the empty line.
+        paragraph.mark = paragraph.runs.isEmpty() ? styleOf(block.charFormat()) : paragraph.runs.last();
+        paragraph.mark.text.clear();
         document.paragraphs.append(std::move(paragraph));
     }
     return document;

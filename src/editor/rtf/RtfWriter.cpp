@@ -22,6 +22,8 @@ private:
     void writeColorTable();
     void writeParagraph(const RtfParagraph &paragraph);
     void writeRun(const RtfRun &run);
+    void writeStyle(const RtfRun &run);
+    void collect(const RtfRun &run);
     void writeText(const QString &text);
     void writeNumber(qint64 n) { m_out.append(QByteArray::number(n)); }
 
@@ -60,18 +62,23 @@ QByteArray Writer::write()
 void Writer::collectTables()
 {
     for (const RtfParagraph &p : m_doc.paragraphs) {
-        for (const RtfRun &r : p.runs) {
-            if (!r.fontFamily.isEmpty() && !m_fonts.contains(r.fontFamily)) {
-                m_fonts.insert(r.fontFamily, int(m_fontList.size()));
-                m_fontList.append(r.fontFamily);
-            }
-            const QRgb rgb = rgbOf(r.color);
-            // Black is the automatic colour: no entry, no \cf.
-            if (rgb != qRgb(0, 0, 0) && !m_colors.contains(rgb)) {
-                m_colorList.append(rgb);
-                m_colors.insert(rgb, int(m_colorList.size()));
-            }
-        }
+        for (const RtfRun &r : p.runs)
+            collect(r);
+        collect(p.mark);
+    }
+}
+
+void Writer::collect(const RtfRun &r)
+{
+    if (!r.fontFamily.isEmpty() && !m_fonts.contains(r.fontFamily)) {
+        m_fonts.insert(r.fontFamily, int(m_fontList.size()));
+        m_fontList.append(r.fontFamily);
+    }
+    const QRgb rgb = rgbOf(r.color);
+    // Black is the automatic colour: no entry, no \cf.
+    if (rgb != qRgb(0, 0, 0) && !m_colors.contains(rgb)) {
+        m_colorList.append(rgb);
+        m_colors.insert(rgb, int(m_colorList.size()));
     }
 }
 
@@ -125,6 +132,8 @@ void Writer::writeParagraph(const RtfParagraph &paragraph)
     }
     for (const RtfRun &run : paragraph.runs)
         writeRun(run);
+    // The paragraph mark's own style: an empty line is as tall as it.
+    writeStyle(paragraph.mark);
     m_out.append("\\par\r\n");
 }
 
@@ -133,6 +142,15 @@ void Writer::writeRun(const RtfRun &run)
     if (run.text.isEmpty())
         return;
     m_out.append('{');
+    writeStyle(run);
+    m_out.append(' ');
+    writeText(run.text);
+    m_out.append('}');
+}
+
+// The character style words of a run, on top of \plain.
+void Writer::writeStyle(const RtfRun &run)
+{
     if (!run.fontFamily.isEmpty()) {
         m_out.append("\\f");
         writeNumber(m_fonts.value(run.fontFamily));
@@ -152,9 +170,6 @@ void Writer::writeRun(const RtfRun &run)
         m_out.append("\\cf");
         writeNumber(color);
     }
-    m_out.append(' ');
-    writeText(run.text);
-    m_out.append('}');
 }
 
 void Writer::writeText(const QString &text)

@@ -1,6 +1,7 @@
 #include "editor/rtf/RtfReader.h"
 #include "editor/rtf/RtfTextDocument.h"
 
+#include <QFontInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -11,10 +12,20 @@
 
 namespace {
 
+// The family a format shows: its own name when it has one (kept even when
+// this machine lacks the font), else the font that the default resolves to.
+QString familyShown(const QTextCharFormat &f, const QTextDocument &doc)
+{
+    if (f.hasProperty(QTextFormat::FontFamilies))
+        return f.fontFamilies().toStringList().value(0);
+    return QFontInfo(doc.defaultFont()).family();
+}
+
 // What a reader of the document sees, block by block: the alignment, then
 // each stretch of text with its effective font, size, weight, slant,
-// underline and colour. Written apart from the code under test, so a
-// property lost on both ways still shows.
+// underline and colour; an empty block shows the font and size that give
+// its height. Written apart from the code under test, so a property lost on
+// both ways still shows.
 QStringList look(const QTextDocument &doc)
 {
     QStringList out;
@@ -22,6 +33,10 @@ QStringList look(const QTextDocument &doc)
         const Qt::Alignment a = b.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
         QString line = a == Qt::AlignHCenter ? "center:" : a == Qt::AlignRight ? "right:"
                      : a == Qt::AlignJustify ? "justify:" : "left:";
+        if (b.length() == 1) {
+            const QFont font = b.charFormat().font().resolve(doc.defaultFont());
+            line += QStringLiteral("(%1 %2)").arg(familyShown(b.charFormat(), doc)).arg(font.pointSizeF());
+        }
         QString last;
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
@@ -29,7 +44,7 @@ QStringList look(const QTextDocument &doc)
             const QColor color = f.foreground().style() == Qt::NoBrush ? QColor(Qt::black)
                                                                        : f.foreground().color();
             const QString style = QStringLiteral("[%1 %2%3%4%5 %6]")
-                .arg(font.family()).arg(font.pointSizeF())
+                .arg(familyShown(f, doc)).arg(font.pointSizeF())
                 .arg(font.bold() ? "b" : "").arg(font.italic() ? "i" : "")
                 .arg(font.underline() ? "u" : "").arg(color.name());
             if (style != last)
@@ -125,6 +140,15 @@ const Sample samples[] = {
          c.insertText("b", arial(20));
          block(c, Qt::AlignLeft);
      }},
+    // An empty line between large lines is as tall as they are: the empty
+    // block's own format must come back.
+    {"empty_lines_keep_their_size", [](QTextCursor &c) {
+         c.insertText("Titre", arial(24, "b"));
+         c.insertBlock(QTextBlockFormat(), chars("DejaVu Serif", 24));
+         c.insertBlock(QTextBlockFormat(), arial(36));
+         c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+         c.insertText("suite", arial(10));
+     }},
 };
 
 class RoundTrip : public ::testing::TestWithParam<Sample> {};
@@ -144,6 +168,24 @@ TEST_P(RoundTrip, KeepsTextAndLook)
 
 INSTANTIATE_TEST_SUITE_P(Documents, RoundTrip, ::testing::ValuesIn(samples),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Text in the default font is written under the family that shows it, not
+// under a generic name that other word processors would replace.
+TEST(RtfTextDocument, DefaultFontIsWrittenUnderItsConcreteFamily)
+{
+    const QString generic = QStringLiteral("Sans Serif");
+    const QString shown = QFontInfo(QFont(generic)).family();
+    if (shown.compare(generic, Qt::CaseInsensitive) == 0)
+        GTEST_SKIP() << "this machine has a font named " << generic.toStdString();
+
+    QTextDocument doc;
+    doc.setDefaultFont(QFont(generic, 11));
+    QTextCursor(&doc).insertText("Bonjour");
+    const QByteArray rtf = Rtf::writeRtf(doc);
+    EXPECT_TRUE(rtf.contains("\\fcharset0 " + shown.toLatin1() + ";")) << rtf.constData();
+    EXPECT_FALSE(rtf.contains(generic.toLatin1())) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("{\\f0\\fs22 Bonjour}")) << rtf.constData();
+}
 
 TEST(RtfTextDocument, OpeningReplacesContentAndLeavesNothingToUndo)
 {

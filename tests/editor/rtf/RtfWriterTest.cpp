@@ -61,10 +61,34 @@ TEST(RtfWriter, WritesHeaderTablesAndStyles)
     EXPECT_TRUE(rtf.startsWith(R"({\rtf1\ansi\ansicpg1252\deff0)")) << rtf.constData();
     EXPECT_TRUE(rtf.contains(R"({\fonttbl{\f0\fnil\fcharset0 Arial;}{\f1\fnil\fcharset0 Times New Roman;}})"));
     EXPECT_TRUE(rtf.contains(R"({\colortbl;\red0\green128\blue255;})"));
-    EXPECT_TRUE(rtf.contains(R"(\ql{\f0\fs21 a}\par)"));
-    EXPECT_TRUE(rtf.contains(R"(\qc{\f1\fs28\b\i\ul\cf1 b}\par)"));
+    EXPECT_TRUE(rtf.contains(R"(\ql{\f0\fs21 a})"));
+    EXPECT_TRUE(rtf.contains(R"(\qc{\f1\fs28\b\i\ul\cf1 b})"));
     for (const char c : rtf)
         EXPECT_LT(uchar(c), 0x80u);
+}
+
+// The paragraph mark carries its own style, which other word processors
+// and the reader use for the height of an empty line; its font and colour
+// go into the tables like any run's.
+TEST(RtfWriter, WritesTheParagraphMarksStyle)
+{
+    RtfDocument doc = oneRun(run("a"));
+    RtfParagraph empty;
+    empty.mark.fontFamily = QStringLiteral("Georgia");
+    empty.mark.pointSize = 24;
+    empty.mark.bold = true;
+    empty.mark.color = QColor(255, 0, 0);
+    doc.paragraphs.append(empty);
+
+    const QByteArray rtf = Rtf::write(doc);
+    EXPECT_TRUE(rtf.contains(R"({\f1\fnil\fcharset0 Georgia;})")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains(R"({\colortbl;\red255\green0\blue0;})")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("\\pard\\plain\\ql\\f1\\fs48\\b\\cf1\\par")) << rtf.constData();
+
+    const RtfDocument back = Rtf::read(rtf);
+    ASSERT_EQ(back.paragraphs.size(), 2);
+    EXPECT_TRUE(back.paragraphs[1].runs.isEmpty());
+    EXPECT_TRUE(back.paragraphs[1].mark.sameStyle(empty.mark));
 }
 
 TEST(RtfWriter, EscapesFontNames)
