@@ -62,6 +62,12 @@ signals:
 
 protected:
     void setVisibleAtCreation(bool visible) { m_visibleAtCreation = visible; }
+    // A title bar with a close box and a minimise box, and no maximise box.
+    void setCloseAndMinimiseBoxesOnly()
+    {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    }
     // Builds this window's menu bar and puts it on top of the layout.
     void installMenuBar(QBoxLayout *layout);
     void addMenuHandler(const QString &itemName, std::function<bool()> handler);

@@ -48,8 +48,7 @@ WinAPropos::WinAPropos(QWidget *parent)
 {
     setObjectName(QStringLiteral("WinAPropos"));
     setWindowTitle(QString());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setCloseAndMinimiseBoxesOnly();
     setFixedSize(300, 300);
 
     HTMLAPropos = new QTextBrowser(this);

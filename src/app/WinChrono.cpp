@@ -37,8 +37,7 @@ WinChrono::WinChrono(QWidget *parent)
 {
     setObjectName(QStringLiteral("WinChrono"));
     setWindowTitle(QStringLiteral("Vernalix : Chrono"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setCloseAndMinimiseBoxesOnly();
     setFixedSize(299, 173);
 
     auto *rectangle = new QFrame(this);

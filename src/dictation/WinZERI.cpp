@@ -15,8 +15,7 @@ WinZERI::WinZERI(QWidget *parent)
 {
     setObjectName(QStringLiteral("WinZERI"));
     setWindowTitle(QStringLiteral("Vernalix : Dictée"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setCloseAndMinimiseBoxesOnly();
     resize(292, 382);
 
     // Placed where the window's design puts them.

@@ -50,8 +50,7 @@ FindWindow::FindWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("FindWindow"));
     setWindowTitle(QStringLiteral("Chercher et Remplacer"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setCloseAndMinimiseBoxesOnly();
     // Shown by the editor's menu handlers once the right tab is set.
     setVisibleAtCreation(false);
 

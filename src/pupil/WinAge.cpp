@@ -16,8 +16,7 @@ WinAge::WinAge(QWidget *parent)
 {
     setObjectName(QStringLiteral("WinAge"));
     setWindowTitle(QStringLiteral("Vernalix : Calculer un âge"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setCloseAndMinimiseBoxesOnly();
     setFixedSize(299, 173);
 
     // Created in the keyboard order: "Calculer", the two dates, "Fermer",

@@ -41,8 +41,7 @@ WinIdent::WinIdent(QWidget *parent)
 {
     setObjectName(QStringLiteral("WinIdent"));
     setWindowTitle(QStringLiteral("Vernalix : Titre du QCM"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setCloseAndMinimiseBoxesOnly();
     setFixedSize(405, 377);
     // Shown by the passation once it has set the dialog up.
     setVisibleAtCreation(false);

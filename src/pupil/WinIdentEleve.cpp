@@ -37,8 +37,7 @@ WinIdentEleve::WinIdentEleve(QWidget *parent)
 {
     setObjectName(QStringLiteral("WinIdentEleve"));
     setWindowTitle(QStringLiteral("Vernalix : Identification"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setCloseAndMinimiseBoxesOnly();
     resize(269, 305);
     // Shown by "Créer" / "Editer" once it has given the focus to EditPrenom.
     setVisibleAtCreation(false);

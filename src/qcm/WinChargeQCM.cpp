@@ -19,8 +19,7 @@ WinChargeQCM::WinChargeQCM(QWidget *parent)
 {
     setObjectName(QStringLiteral("WinChargeQCM"));
     setWindowTitle(QStringLiteral("Vernalix : QCM"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setCloseAndMinimiseBoxesOnly();
     setFixedSize(405, 377);
 
     // Placed where the window's design puts them.

@@ -20,16 +20,10 @@
 
 namespace {
 
-// Runs body on the dialog while "Créer" / "Editer" waits on it, then closes
-// the dialog (its close box) if body left it open, so the wait always ends.
+// Runs body on the dialog while the handler waits on it, then closes it.
 void duringShow(std::function<void(WinIdentEleve *)> body)
 {
-    GuiTest::whenWaiting([body] {
-        if (WinIdentEleve *d = existingInstance<WinIdentEleve>())
-            body(d);
-        if (WinIdentEleve *d = existingInstance<WinIdentEleve>())
-            d->close();
-    });
+    GuiTest::duringShow<WinIdentEleve>(std::move(body));
 }
 
 struct Record {

@@ -22,16 +22,10 @@
 
 namespace {
 
-// Runs body on the age calculator while its show-and-wait waits, then makes
-// sure the window is closed so the wait ends whatever body checked.
+// Runs body on the dialog while the handler waits on it, then closes it.
 void duringShow(std::function<void(WinAge *)> body)
 {
-    GuiTest::whenWaiting([body] {
-        if (WinAge *w = existingInstance<WinAge>())
-            body(w);
-        if (WinAge *w = existingInstance<WinAge>())
-            w->close();
-    });
+    GuiTest::duringShow<WinAge>(std::move(body));
 }
 
 template<class T>

@@ -21,16 +21,10 @@
 
 namespace {
 
-// Runs body on the dialog while the launch waits on it, then closes the
-// dialog (its close box) if body left it open, so the wait always ends.
+// Runs body on the dialog while the handler waits on it, then closes it.
 void duringShow(std::function<void(WinIdent *)> body)
 {
-    GuiTest::whenWaiting([body] {
-        if (WinIdent *d = existingInstance<WinIdent>())
-            body(d);
-        if (WinIdent *d = existingInstance<WinIdent>())
-            d->close();
-    });
+    GuiTest::duringShow<WinIdent>(std::move(body));
 }
 
 const char *const kIdentity[] = {"StaticNom", "StaticPrenom", "StaticNaissance", "StaticDate",

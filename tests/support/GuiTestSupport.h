@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SharedInstance.h"
+
 #include <QString>
 
 #include <functional>
@@ -24,6 +26,20 @@ bool triggerMenu(VxWindow *window, const QString &name);
 
 // Runs fn from the event loop as soon as the current call starts waiting.
 void whenWaiting(std::function<void()> fn);
+
+// Runs body on the shared window of class W while the current call waits on
+// it, then closes that window (as its close box would) if body left it open,
+// so that the wait always ends.
+template<class W>
+void duringShow(std::function<void(W *)> body)
+{
+    whenWaiting([body] {
+        if (W *w = existingInstance<W>())
+            body(w);
+        if (W *w = existingInstance<W>())
+            w->close();
+    });
+}
 
 // Writes bytes to a file, creating folders.
 void writeFile(const QString &path, const QByteArray &bytes);
