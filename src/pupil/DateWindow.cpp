@@ -4,6 +4,7 @@
 #include "app/Environment.h"
 #include "pupil/DateField.h"
 
+#include <QApplication>
 #include <QDate>
 
 using namespace DateRules;
@@ -130,4 +131,13 @@ std::optional<QString> DateWindow::checkDatesAndAge()
     if (!IsValide(EditNaiss->dateText(), true))
         return std::nullopt;
     return CalculeAge();
+}
+
+void DateWindow::setUpIdentificationDialog()
+{
+    setCloseAndMinimiseBoxesOnly();
+    setVisibleAtCreation(false);
+    QFont f = QApplication::font();
+    f.setPointSize(10);
+    setFont(f);
 }

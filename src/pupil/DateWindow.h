@@ -48,6 +48,10 @@ protected:
     DateField *createEditNaiss(QWidget *parent, bool bold);
     DateField *createEditDate(QWidget *parent, bool bold);
     void openDateFields(); // EditNaiss_Open, then EditDate_Open
+    // The two identification dialogs: close and minimise boxes, shown only
+    // once the window that asks for them has set them up, and every control
+    // in the system font at 10 points.
+    void setUpIdentificationDialog();
 
     // Today's date (the Open handlers' step 1) and its text.
     static DateRules::DateParts today();

@@ -41,14 +41,9 @@ WinIdent::WinIdent(QWidget *parent)
 {
     setObjectName(QStringLiteral("WinIdent"));
     setWindowTitle(QStringLiteral("Vernalix : Titre du QCM"));
-    setCloseAndMinimiseBoxesOnly();
+    // Shown by the passation once it has set the dialog up; no control bold.
+    setUpIdentificationDialog();
     setFixedSize(405, 377);
-    // Shown by the passation once it has set the dialog up.
-    setVisibleAtCreation(false);
-    // Every control: the system font at 10 points, none bold.
-    QFont f = QApplication::font();
-    f.setPointSize(10);
-    setFont(f);
 
     // Focusable controls created in the keyboard order: first name,
     // surname, passation date, birth date, OK, then the instructions.

@@ -37,14 +37,10 @@ WinIdentEleve::WinIdentEleve(QWidget *parent)
 {
     setObjectName(QStringLiteral("WinIdentEleve"));
     setWindowTitle(QStringLiteral("Vernalix : Identification"));
-    setCloseAndMinimiseBoxesOnly();
+    // Shown by "Créer" / "Editer" once it has given the focus to EditPrenom;
+    // the pop-up alone keeps the plain system font (set below).
+    setUpIdentificationDialog();
     resize(269, 305);
-    // Shown by "Créer" / "Editer" once it has given the focus to EditPrenom.
-    setVisibleAtCreation(false);
-    // Every control but the pop-up: the system font at 10 points.
-    QFont f = QApplication::font();
-    f.setPointSize(10);
-    setFont(f);
 
     // The form sits in a panel of the design's size at the top left, so that
     // resizing the window moves nothing.
@@ -72,7 +68,7 @@ WinIdentEleve::WinIdentEleve(QWidget *parent)
     StaticTitre = new QLabel(QStringLiteral("Identification Elève"), panel);
     StaticTitre->setObjectName(QStringLiteral("StaticTitre"));
     StaticTitre->setAlignment(Qt::AlignCenter);
-    QFont bold = f;
+    QFont bold = font();
     bold.setBold(true);
     StaticTitre->setFont(bold);
     StaticPrenom = label("StaticPrenom", QStringLiteral("Prénom :"), panel);

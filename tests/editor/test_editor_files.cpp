@@ -87,8 +87,7 @@ private slots:
     void init()
     {
         m_fx = std::make_unique<GuiFixture>();
-        winMain();
-        m_fx->dialogs.messages.clear();
+        m_fx->startMainWindow();
         GuiTest::writeFile(path("lettre.rtf"),
                            "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Ch\\'e8re \\b famille\\b0\\par}");
         GuiTest::writeFile(path("notes.txt"), "premi\xe8re ligne\r\nseconde");

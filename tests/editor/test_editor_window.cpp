@@ -74,8 +74,7 @@ private slots:
     void init()
     {
         m_fx = std::make_unique<GuiFixture>();
-        winMain();
-        m_fx->dialogs.messages.clear(); // the start-up's own
+        m_fx->startMainWindow();
     }
 
     void cleanup()

@@ -91,8 +91,7 @@ private slots:
     void init()
     {
         m_fx = std::make_unique<GuiFixture>();
-        winMain();
-        m_fx->dialogs.messages.clear();
+        m_fx->startMainWindow();
     }
 
     void cleanup()

@@ -67,9 +67,7 @@ private slots:
     {
         m_fx = std::make_unique<GuiFixture>();
         m_fx->env.date = QDate(2024, 3, 5);
-        winMain();
-        // Start-up may report a missing phonetic list: not this test's business.
-        m_fx->dialogs.messages.clear();
+        m_fx->startMainWindow();
         m_qcm = sharedInstance<WinChargeQCM>();
         m_qcm->titre = QStringLiteral("Lecture CE1");
         m_qcm->comment = QStringLiteral("Compréhension de phrases");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WinMain.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeEnvironment.h"
 #include "support/GuiTestSupport.h"
@@ -16,6 +17,15 @@ struct GuiFixture {
 
     GuiFixture() { env.appFolder = dir.path(); }
     ~GuiFixture() { GuiTest::closeAllWindows(); }
+
+    // Opens the main window as start-up does; what start-up reported (a
+    // missing phonetic list, say) is not the business of the test.
+    WinMain *startMainWindow()
+    {
+        WinMain *w = winMain();
+        dialogs.messages.clear();
+        return w;
+    }
 
     GuiFixture(const GuiFixture &) = delete;
     GuiFixture &operator=(const GuiFixture &) = delete;
