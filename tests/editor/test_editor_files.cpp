@@ -5,6 +5,7 @@
 #include "app/WinMain.h"
 #include "editor/WinText.h"
 #include "support/GuiFixture.h"
+#include "support/FileFaults.h"
 #include "support/GuiTestSupport.h"
 
 #include <QAction>
@@ -16,9 +17,6 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
-
-#include <csignal>
-#include <sys/resource.h>
 
 #include <memory>
 
@@ -34,29 +32,6 @@ const QByteArray kScriptRtf =
 
 Q_DECLARE_METATYPE(Answer)
 Q_DECLARE_METATYPE(From)
-
-namespace {
-
-// Caps the size of the files this process writes while it lives; a write past
-// the cap fails with EFBIG instead of killing the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit capped = m_saved;
-        capped.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &capped);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-
-private:
-    rlimit m_saved{};
-};
-
-} // namespace
 
 class TestEditorFiles : public QObject
 {
@@ -368,23 +343,40 @@ private slots:
         QCOMPARE(e->windowTitle(), QStringLiteral("Nouveau"));
     }
 
+    // A document shorter than Qt's write buffer reaches the disk only when
+    // the save commits: a failure there must not cut the previous file.
+    void aFailedWriteLeavesThePreviousFileWhole_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("rtf");
+        for (const int limit : {0, 100, 10000}) {
+            for (const bool rtf : {false, true})
+                QTest::addRow("%d bytes, %s", limit, rtf ? "RTF" : "plain") << limit << rtf;
+        }
+    }
+
     void aFailedWriteLeavesThePreviousFileWhole()
     {
-        GuiTest::writeFile(path("doc.txt"), "ancien contenu");
+        QFETCH(int, limit);
+        QFETCH(bool, rtf);
+        const QByteArray previous = "{\\rtf1 ancien contenu\\par}";
+        GuiTest::writeFile(path("doc.rtf"), previous);
         WinText *e = editor();
-        // Larger than the file size limit set below, so the write fails
-        // halfway whoever runs the test (root included).
-        e->TextField->setPlainText(QString(64 * 1024, QLatin1Char('x')));
-        e->Document = path("doc.txt");
+        e->TextField->setPlainText(QString(12 * 1024, QLatin1Char('x')));
+        e->IsRtf = rtf;
+        e->Document = path("doc.rtf");
+        e->setWindowTitle(QStringLiteral("doc.rtf"));
         {
-            FileSizeLimit limit(4096);
-            e->SaveFile(e->windowTitle(), false);
+            const FileSizeLimit cap{rlim_t(limit)};
+            QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileSave")));
         }
-        QCOMPARE(GuiTest::readFile(path("doc.txt")), QByteArray("ancien contenu"));
-        QCOMPARE(m_fx->dialogs.messages.size(), 1);
-        QVERIFY(m_fx->dialogs.messages[0].text.startsWith(QStringLiteral("Impossible d'enregistrer le fichier doc.txt")));
+        QCOMPARE(GuiTest::readFile(path("doc.rtf")), previous);
+        QCOMPARE(m_fx->dialogs.messageTexts(),
+                 QStringList{"Impossible d'enregistrer le fichier doc.rtf : le fichier est trop grand."});
+        QCOMPARE(m_fx->dialogs.messages[0].icon, MsgIcon::Stop);
         QVERIFY(e->TextHasChanged);
-        QCOMPARE(e->Document, path("doc.txt"));
+        QCOMPARE(e->Document, path("doc.rtf"));
+        QCOMPARE(QDir(m_fx->dir.path()).entryList({"doc*"}, QDir::Files), QStringList{"doc.rtf"});
     }
 
     void mainWindowSavesTheEditorsDocument()
