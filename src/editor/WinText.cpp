@@ -9,6 +9,7 @@
 #include "editor/DocumentFile.h"
 #include "editor/DocumentPrinter.h"
 #include "editor/DocumentRules.h"
+#include "editor/FieldDocument.h"
 #include "editor/FindRules.h"
 #include "editor/FindWindow.h"
 #include "editor/PrintRules.h"
@@ -560,29 +561,41 @@ void WinText::openDocument(const QString &questionTitle, bool fromMainWindow)
     const QString path = Dialogs::current().openFile(filterFor(IsRtf));
     if (path.isEmpty())
         return;
-    DocumentFile::Loaded file = DocumentFile::read(path);
+    const DocumentFile::Loaded file = DocumentFile::read(path);
     if (!file.ok) {
         Dialogs::show(file.error, kEditorTitle, MsgIcon::Stop);
         return;
     }
 
-    if (fromMainWindow) {
-        QTextCursor first(TextField->document());
-        QTextBlockFormat left;
-        left.setAlignment(Qt::AlignLeft);
-        first.mergeBlockFormat(left);
-    }
-    DocumentFile::apply(file.bytes, TextField->document());
-    Document = QFileInfo(path).absoluteFilePath();
-    IsRtf = FileTypes1::typeOf(path) == QLatin1String("rtf");
-    if (fromMainWindow && DocumentRules::isQcmScript(TextField->toPlainText())) {
+    // Plain text takes the paragraph format of the text it replaces, as the
+    // field keeps it when its whole text is replaced; the main window's Open
+    // puts it back to the left.
+    QTextBlockFormat paragraph = TextField->document()->begin().blockFormat();
+    if (fromMainWindow)
+        paragraph.setAlignment(Qt::AlignLeft);
+    // The text is built apart from the field and handed over whole, so that
+    // the field lays it out as it is scrolled; a long build shows its
+    // progress and can be cancelled, leaving everything as it was.
+    const std::unique_ptr<ProgressWindow> progress = Dialogs::current().progress(
+        QStringLiteral("Ouverture de %1…").arg(QFileInfo(path).fileName()));
+    DocumentFile::Built built = DocumentFile::build(file.bytes, paragraph, progress->progress());
+    if (!built.document)
+        return;
+    if (fromMainWindow && built.isRtf && DocumentRules::isQcmScript(built.document->begin().text())) {
         // A QCM script is shown as the plain text it is on disk, even when a
         // word processor saved it as RTF.
-        DocumentFile::setPlainText(TextField->document(), DocumentFile::decodeText(file.bytes));
-        IsRtf = false;
+        built.document = DocumentFile::buildPlain(file.bytes, paragraph, progress->progress());
+        built.isRtf = false;
+        if (!built.document)
+            return;
     }
+
+    replaceFieldDocument(TextField, std::move(built.document));
+    Document = QFileInfo(path).absoluteFilePath();
+    // A file named .rtf that holds no RTF (a picture, some text) is plain
+    // text: saving it must not turn it into RTF.
+    IsRtf = built.isRtf && FileTypes1::typeOf(path) == QLatin1String("rtf");
     setWindowTitle(QFileInfo(path).fileName());
-    TextField->moveCursor(QTextCursor::Start);
     TextField->viewport()->update();
     TextHasChanged = false;
     activateWindow();

@@ -71,8 +71,9 @@ private slots:
         QVERIFY2(saved.ok, qPrintable(saved.error));
         const DocumentFile::Loaded file = DocumentFile::read(path("b.rtf"));
         QVERIFY(file.ok);
-        QTextDocument back;
-        DocumentFile::apply(file.bytes, &back);
+        const DocumentFile::Built built = DocumentFile::build(file.bytes);
+        QVERIFY(built.document && built.isRtf);
+        const QTextDocument &back = *built.document;
 
         QCOMPARE(back.toPlainText(), doc.toPlainText());
         const int second = back.findBlockByNumber(1).position();
@@ -109,8 +110,9 @@ private slots:
             "\\pard\\f1\\fs28\\ul soulign\\'e9\\ulnone  \\u8364?\\par\r\n}\r\n");
         const DocumentFile::Loaded file = DocumentFile::read(path("wp.rtf"));
         QVERIFY(file.ok);
-        QTextDocument doc;
-        DocumentFile::apply(file.bytes, &doc);
+        const DocumentFile::Built built = DocumentFile::build(file.bytes);
+        QVERIFY(built.document && built.isRtf);
+        const QTextDocument &doc = *built.document;
         QCOMPARE(doc.toPlainText(), QStringLiteral("Début gras rouge\nsouligné €"));
         QCOMPARE(lookAt(doc, 0).align, Qt::Alignment(Qt::AlignHCenter));
         QCOMPARE(lookAt(doc, 0).family, QStringLiteral("Calibri"));
@@ -128,8 +130,9 @@ private slots:
         GuiTest::writeFile(path("n.txt"), "d\xe9j\xe0\r\nligne 2\rligne 3\n\x80");
         const DocumentFile::Loaded file = DocumentFile::read(path("n.txt"));
         QVERIFY(file.ok);
-        QTextDocument doc;
-        DocumentFile::apply(file.bytes, &doc);
+        const DocumentFile::Built built = DocumentFile::build(file.bytes);
+        QVERIFY(built.document && !built.isRtf);
+        const QTextDocument &doc = *built.document;
         QCOMPARE(doc.blockCount(), 4);
         QCOMPARE(doc.toPlainText(), QStringLiteral("déjà\nligne 2\nligne 3\n€"));
 

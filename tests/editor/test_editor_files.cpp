@@ -171,6 +171,117 @@ private slots:
         QCOMPARE(m_fx->dialogs.openFilters, QStringList{"rtf;text"});
     }
 
+    // A file named .rtf is RTF only when it begins like one; otherwise it is
+    // the plain text it holds, and a save keeps it plain.
+    void anRtfNameOverOtherBytesOpensAsPlainText_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("rtf");
+        QTest::newRow("text in UTF-8") << QByteArray("Compte rendu\nd\xc3\xa9j\xc3\xa0 vu")
+                                       << QStringLiteral("Compte rendu\ndÃ©jÃ  vu") << false;
+        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n") << QStringLiteral("\u2030PNG\n\x1a\n")
+                                   << false;
+        QTest::newRow("RTF after blank lines") << QByteArray("\r\n\r\n{\\rtf1 Bonjour\\par}")
+                                               << QStringLiteral("Bonjour") << true;
+    }
+
+    void anRtfNameOverOtherBytesOpensAsPlainText()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, shown);
+        QFETCH(bool, rtf);
+        GuiTest::writeFile(path("faux.rtf"), content);
+        WinText *e = editor();
+        e->IsRtf = true;
+        m_fx->dialogs.openFiles.enqueue(path("faux.rtf"));
+        QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileOpen")));
+        QCOMPARE(e->TextField->toPlainText(), shown);
+        QCOMPARE(e->IsRtf, rtf);
+        QCOMPARE(e->windowTitle(), QStringLiteral("faux.rtf"));
+
+        QTest::keyClicks(e->TextField, "x");
+        QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileSave")));
+        QCOMPARE(GuiTest::readFile(path("faux.rtf")).startsWith("{\\rtf1"), rtf);
+    }
+
+    // The text is built apart and handed to the field whole: a cancelled
+    // build leaves the editor exactly as it was.
+    void aCancelledOpenChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("cancelAt");
+        QTest::newRow("RTF, at once") << "long.rtf" << 0;
+        QTest::newRow("RTF, halfway") << "long.rtf" << 5;
+        QTest::newRow("plain text, at once") << "long.txt" << 0;
+        QTest::newRow("plain text, halfway") << "long.txt" << 5;
+    }
+
+    void aCancelledOpenChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, cancelAt);
+        QByteArray rtf = "{\\rtf1\\ansi ";
+        QByteArray text;
+        for (int i = 0; i < 60000; ++i) {
+            rtf += "{\\b ligne} " + QByteArray::number(i) + "\\par\r\n";
+            text += "ligne " + QByteArray::number(i) + "\r\n";
+        }
+        GuiTest::writeFile(path("long.rtf"), rtf + "}");
+        GuiTest::writeFile(path("long.txt"), text);
+
+        WinText *e = editor();
+        e->Document = path("notes.txt");
+        e->setWindowTitle(QStringLiteral("notes.txt"));
+        e->TextField->setPlainText(QStringLiteral("brouillon"));
+        QTextCharFormat red;
+        red.setForeground(QColor(200, 0, 0));
+        e->TextField->textCursor().mergeCharFormat(red);
+        e->IsRtf = false;
+        e->TextHasChanged = false;
+        QTextDocument *before = e->TextField->document();
+        m_fx->dialogs.cancelProgressAtStep = cancelAt;
+        m_fx->dialogs.openFiles.enqueue(path(name));
+
+        QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileOpen")));
+
+        QCOMPARE(m_fx->dialogs.progressLabels, QStringList{"Ouverture de " + name + "…"});
+        QCOMPARE(m_fx->dialogs.progressSteps, cancelAt + 1);
+        QCOMPARE(e->TextField->document(), before);
+        QCOMPARE(e->TextField->toPlainText(), QStringLiteral("brouillon"));
+        QCOMPARE(e->Document, path("notes.txt"));
+        QCOMPARE(e->windowTitle(), QStringLiteral("notes.txt"));
+        QVERIFY(!e->IsRtf);
+        QVERIFY(!e->TextHasChanged);
+        QVERIFY(m_fx->dialogs.messages.isEmpty());
+
+        // Opened to the end, the same file shows whole.
+        m_fx->dialogs.cancelProgressAtStep = -1;
+        m_fx->dialogs.openFiles.enqueue(path(name));
+        QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileOpen")));
+        QVERIFY(e->TextField->toPlainText().contains(QStringLiteral("\nligne 59999")));
+        QCOMPARE(e->Document, path(name));
+        QVERIFY(m_fx->dialogs.progressSteps > cancelAt + 5);
+    }
+
+    // The open hands the text over without laying it out: the field lays
+    // out what it shows, and the rest as the user scrolls.
+    void aLargeDocumentIsNotLaidOutWhole()
+    {
+        QByteArray text;
+        for (int i = 0; i < 50000; ++i)
+            text += "Ligne " + QByteArray::number(i) + " du compte rendu\r\n";
+        GuiTest::writeFile(path("grand.txt"), text);
+        WinText *e = editor();
+        e->show();
+        m_fx->dialogs.openFiles.enqueue(path("grand.txt"));
+        QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileOpen")));
+        QCOMPARE(e->TextField->document()->blockCount(), 50001);
+        QCOMPARE(e->TextField->document()->lastBlock().previous().text(), QStringLiteral("Ligne 49999 du compte rendu"));
+        QCOMPARE(e->TextField->document()->lastBlock().previous().layout()->lineCount(), 0);
+        QCOMPARE(e->TextField->textCursor().position(), 0);
+    }
+
     // The main window's Open: the question's title, the first paragraph put
     // back to the left, and QCM scripts shown as the text they are on disk.
     void openFromTheMainWindow_data()

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,9 @@ constexpr int MaxDepth = 256;
 // Word processors stop at 1638 points.
 constexpr int MaxHalfPoints = 3276;
 constexpr int DefaultHalfPoints = 24;
+
+// Bytes read between two reports of the progress.
+constexpr qsizetype ReportEvery = 256 * 1024;
 
 // \ucN says how many fallback characters follow each \uN; more than a few
 // is never meant.
@@ -187,13 +191,15 @@ const std::array<char16_t, 256> &cp1252Table()
 class Reader
 {
 public:
-    explicit Reader(QByteArrayView data) : m_tokens(data), m_cp1252(cp1252Table())
+    Reader(QByteArrayView data, const Progress &progress)
+        : m_tokens(data), m_size(data.size()), m_progress(progress), m_cp1252(cp1252Table())
     {
         m_stack.reserve(MaxDepth + 1);
         m_stack.emplace_back();
     }
 
-    RtfDocument read();
+    // Nothing when the progress asked to stop.
+    std::optional<RtfDocument> read();
 
 private:
     GroupState &state() { return m_stack.back(); }
@@ -215,6 +221,9 @@ private:
     void commitFont();
 
     RtfTokenizer m_tokens;
+    const qsizetype m_size;
+    const Progress &m_progress;
+    qsizetype m_nextReport = 0;
     const std::array<char16_t, 256> &m_cp1252;
     std::vector<GroupState> m_stack;
     int m_flatDepth = 0;     // groups opened past MaxDepth
@@ -236,9 +245,14 @@ private:
     CharStyle m_pendingStyle;
 };
 
-RtfDocument Reader::read()
+std::optional<RtfDocument> Reader::read()
 {
     for (;;) {
+        if (m_progress && m_tokens.position() >= m_nextReport) {
+            if (!m_progress(m_tokens.position(), m_size))
+                return std::nullopt;
+            m_nextReport = m_tokens.position() + ReportEvery;
+        }
         const RtfToken token = m_tokens.next();
         switch (token.type) {
         case RtfToken::End:
@@ -632,7 +646,12 @@ bool looksLikeRtf(const QByteArray &bytes)
 
 RtfDocument read(const QByteArray &rtf)
 {
-    return Reader(rtf).read();
+    return *Reader(rtf, Progress()).read();
+}
+
+std::optional<RtfDocument> read(const QByteArray &rtf, const Progress &progress)
+{
+    return Reader(rtf, progress).read();
 }
 
 } // namespace Rtf

@@ -76,8 +76,27 @@ QTextCharFormat charFormat(const RtfRun &run)
 
 namespace Rtf {
 
-void toTextDocument(const RtfDocument &document, QTextDocument *target)
+bool toTextDocument(const RtfDocument &document, QTextDocument *target, const Progress &progress)
 {
+    // Characters put in between two reports of the progress.
+    constexpr qint64 reportEvery = 64 * 1024;
+    qint64 total = 0;
+    if (progress) {
+        for (const RtfParagraph &paragraph : document.paragraphs) {
+            total += 1;
+            for (const RtfRun &run : paragraph.runs)
+                total += run.text.size();
+        }
+    }
+    qint64 done = 0;
+    qint64 nextReport = 0;
+    auto goOn = [&] {
+        if (!progress || done < nextReport)
+            return true;
+        nextReport = done + reportEvery;
+        return progress(done, total);
+    };
+
     const bool undo = target->isUndoRedoEnabled();
     target->setUndoRedoEnabled(false);
     target->clear();
@@ -85,7 +104,12 @@ void toTextDocument(const RtfDocument &document, QTextDocument *target)
     QTextCursor cursor(target);
     cursor.beginEditBlock();
     bool first = true;
+    bool stopped = false;
     for (const RtfParagraph &paragraph : document.paragraphs) {
+        if (!goOn()) {
+            stopped = true;
+            break;
+        }
         QTextBlockFormat blockFormat;
         blockFormat.setAlignment(toQt(paragraph.alignment));
         // The block's own character format sizes an empty line.
@@ -98,13 +122,23 @@ void toTextDocument(const RtfDocument &document, QTextDocument *target)
         } else {
             cursor.insertBlock(blockFormat, blockChars);
         }
+        done += 1;
         for (const RtfRun &run : paragraph.runs) {
             if (!run.text.isEmpty())
                 cursor.insertText(runText(run.text), charFormat(run));
+            done += run.text.size();
+            // A single paragraph may hold the whole document.
+            if (!goOn()) {
+                stopped = true;
+                break;
+            }
         }
+        if (stopped)
+            break;
     }
     cursor.endEditBlock();
     target->setUndoRedoEnabled(undo);
+    return !stopped;
 }
 
 RtfDocument fromTextDocument(const QTextDocument &source)
