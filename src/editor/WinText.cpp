@@ -607,7 +607,7 @@ void WinText::openDocument(const QString &questionTitle, bool fromMainWindow)
 void WinText::Find(const QString &what, const QString &replaceWith)
 {
     FindRules::State state{FindIt, ReplaceIt, LastFound};
-    const FindRules::Step step = FindRules::find(state, TextField->toPlainText(), what, replaceWith);
+    const FindRules::Step step = FindRules::find(state, *TextField->document(), what, replaceWith);
     FindIt = state.findIt;
     ReplaceIt = state.replaceIt;
     LastFound = state.lastFound;
