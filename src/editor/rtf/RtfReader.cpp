@@ -234,6 +234,7 @@ private:
     int m_defaultFont = 0;
     int m_fontNumber = 0;
     QString m_fontName;
+    int m_fontNameBlanks = 0; // plain blanks that end m_fontName so far
 
     QList<QColor> m_colors; // invalid entry: automatic
     int m_red = 0, m_green = 0, m_blue = 0;
@@ -362,6 +363,7 @@ void Reader::controlWord(const RtfToken &token)
     case Kw::FontTable:
         st.dest = Dest::FontTable;
         m_fontName.clear();
+        m_fontNameBlanks = 0;
         break;
     case Kw::ColorTable:
         st.dest = Dest::ColorTable;
@@ -526,6 +528,21 @@ void Reader::text(QByteArrayView bytes)
     case Dest::Skip:
         return;
     case Dest::FontTable:
+        // Only a plain ';' ends a name, and only plain blanks around it are
+        // dropped: what came escaped is part of the name.
+        for (const char b : bytes) {
+            if (b == ';') {
+                commitFont();
+            } else if (b == ' ') {
+                if (!m_fontName.isEmpty()) {
+                    m_fontName.append(QLatin1Char(' '));
+                    ++m_fontNameBlanks;
+                }
+            } else if (uchar(b) > 0x20) {
+                character(m_cp1252[uchar(b)]);
+            }
+        }
+        return;
     case Dest::ColorTable:
         for (const char b : bytes) {
             if (uchar(b) >= 0x20)
@@ -557,10 +574,8 @@ void Reader::character(char16_t c)
     case Dest::Skip:
         return;
     case Dest::FontTable:
-        if (c == u';')
-            commitFont();
-        else
-            m_fontName.append(QChar(c));
+        m_fontName.append(QChar(c));
+        m_fontNameBlanks = 0;
         return;
     case Dest::ColorTable:
         if (c == u';') {
@@ -578,8 +593,10 @@ void Reader::character(char16_t c)
 
 void Reader::commitFont()
 {
-    m_fonts.insert(m_fontNumber, m_fontName.trimmed());
+    m_fontName.chop(m_fontNameBlanks);
+    m_fonts.insert(m_fontNumber, m_fontName);
     m_fontName.clear();
+    m_fontNameBlanks = 0;
 }
 
 // Text about to be added takes the current style; a change of style closes
