@@ -19,6 +19,7 @@
 #include <QActionGroup>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMouseEvent>
@@ -26,6 +27,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionToolButton>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -47,9 +49,28 @@ QString filterFor(bool isRtf)
     return isRtf ? QStringLiteral("rtf;text") : QStringLiteral("text;rtf");
 }
 
+// A button that drops a list down. Qt draws the arrow over the bottom right
+// of the centred caption without making room for it; the size it asks for
+// does, so that no caption (a size of four digits, a long font name) runs
+// under it.
+class MenuButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+    QSize sizeHint() const override
+    {
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        QSize size = QToolButton::sizeHint();
+        size.rwidth() += style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, this);
+        return size;
+    }
+};
+
 QToolButton *makeMenuButton(QWidget *parent, const QString &name, int minWidth, QMenu **list)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new MenuButton(parent);
     button->setObjectName(name);
     button->setFocusPolicy(Qt::NoFocus);
     button->setPopupMode(QToolButton::InstantPopup);
@@ -265,6 +286,16 @@ QFont WinText::selectionFont() const
     return TextField->currentCharFormat().font().resolve(TextField->document()->defaultFont());
 }
 
+QString WinText::selectionFamily() const
+{
+    const QTextCharFormat format = TextField->currentCharFormat();
+    if (format.hasProperty(QTextFormat::FontFamilies) || format.hasProperty(QTextFormat::FontFamily))
+        return format.font().family();
+    // Text in the document's default font: the family that shows it rather
+    // than the default's generic name ("Sans Serif").
+    return QFontInfo(TextField->document()->defaultFont()).family();
+}
+
 QColor WinText::selectionColor() const
 {
     const QBrush brush = TextField->currentCharFormat().foreground();
@@ -292,7 +323,7 @@ void WinText::TextField_SelChange()
     const QColor color = selectionColor();
     if (color != ColorButton->swatch)
         setSwatch(color);
-    const QString family = font.family();
+    const QString family = selectionFamily();
     if (family.compare(FontMenu->text(), Qt::CaseInsensitive) != 0) {
         FontMenu->setText(family);
         markEntry(m_fontList, SetFontMenu(family));
@@ -351,13 +382,18 @@ void WinText::SizeMenu_Action(QAction *entry)
 
 void WinText::FontMenu_Open()
 {
-    auto *group = new QActionGroup(m_fontList);
+    QStringList installed;
     for (const QString &family : QFontDatabase::families()) {
+        if (!QFontDatabase::isPrivateFamily(family))
+            installed << family;
+    }
+    auto *group = new QActionGroup(m_fontList);
+    for (const QString &family : DocumentRules::fontMenuNames(installed)) {
         QAction *a = m_fontList->addAction(family);
         a->setCheckable(true);
         group->addAction(a);
     }
-    FontMenu->setText(selectionFont().family());
+    FontMenu->setText(selectionFamily());
     markEntry(m_fontList, 0);
 }
 
