@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ElidedLabel.h"
 #include "pupil/DateWindow.h"
 
 class QLabel;
@@ -26,7 +27,7 @@ public:
     QLineEdit *EditPrenom = nullptr;
     QPushButton *BoutonFermer = nullptr; // "OK"
     QTextEdit *EditConsigne = nullptr;   // the instructions, read-only
-    QLabel *StaticTitre = nullptr;       // the QCM's comment
+    ElidedLabel *StaticTitre = nullptr;  // the QCM's comment, cut at its end when too wide
 
     // Also hands today's date to WinChargeQCM::DatePass.
     void EditDate_Open() override;
