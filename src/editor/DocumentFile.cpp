@@ -10,6 +10,30 @@
 
 namespace DocumentFile {
 
+namespace {
+
+// Every line end a file may hold (CR LF, CR, LF) as one '\n', in one pass
+// (QString::replace moves the rest of the text for each CR LF it shortens).
+QString withLineFeeds(QString text)
+{
+    QChar *out = text.data();
+    const QChar *in = out;
+    const QChar *const end = in + text.size();
+    for (; in < end; ++in) {
+        if (*in == u'\r') {
+            *out++ = u'\n';
+            if (in + 1 < end && in[1] == u'\n')
+                ++in;
+        } else {
+            *out++ = *in;
+        }
+    }
+    text.truncate(out - text.constData());
+    return text;
+}
+
+} // namespace
+
 Loaded read(const QString &path)
 {
     Loaded loaded;
@@ -48,9 +72,7 @@ std::unique_ptr<QTextDocument> buildPlain(const QByteArray &bytes, const QTextBl
     // Characters put in between two reports of the progress.
     constexpr qsizetype chunk = 64 * 1024;
 
-    QString text = Cp1252::decode(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString text = withLineFeeds(Cp1252::decode(bytes));
 
     auto document = std::make_unique<QTextDocument>();
     document->setUndoRedoEnabled(false);
