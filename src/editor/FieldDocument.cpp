@@ -1,5 +1,6 @@
 #include "FieldDocument.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -20,4 +21,8 @@ void replaceFieldDocument(QTextEdit *field, std::unique_ptr<QTextDocument> docum
     field->setDocument(next);
     if (given)
         delete previous;
+    // The field's cursor would keep the previous text's character format for
+    // what is typed next (and the bar would show it): a fresh cursor takes
+    // the look of the text it stands in.
+    field->setTextCursor(QTextCursor(next));
 }

@@ -205,6 +205,26 @@ private slots:
         QCOMPARE(GuiTest::readFile(path("faux.rtf")).startsWith("{\\rtf1"), rtf);
     }
 
+    // Opened, the text shows its own look at the insertion point, not the
+    // look of the text it replaced.
+    void theBarShowsTheOpenedTextsLook()
+    {
+        GuiTest::writeFile(path("titre.rtf"),
+                           "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Serif;}}\\f0\\fs28\\b Titre\\b0\\fs20  suite\\par}");
+        WinText *e = editor();
+        QTextCharFormat small;
+        small.setFontPointSize(9);
+        e->TextField->setCurrentCharFormat(small);
+        QTest::keyClicks(e->TextField, "brouillon");
+        m_fx->dialogs.openFiles.enqueue(path("titre.rtf"));
+        QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileOpen")));
+        QCOMPARE(e->TextField->textCursor().position(), 0);
+        QCOMPARE(e->TextField->currentCharFormat().fontPointSize(), 14.0);
+        QCOMPARE(e->SizeMenu->text(), QStringLiteral("14"));
+        QVERIFY(e->BoldButton->isChecked());
+        QCOMPARE(e->FontMenu->text(), QStringLiteral("DejaVu Serif"));
+    }
+
     // The text is built apart and handed to the field whole: a cancelled
     // build leaves the editor exactly as it was.
     void aCancelledOpenChangesNothing_data()
