@@ -147,7 +147,7 @@ WinText::WinText(QWidget *parent)
     bar->setContentsMargins(4, 4, 4, 4);
     bar->setSpacing(4);
 
-    TextField = new QTextEdit(this);
+    TextField = new StyledField(this);
     TextField->setObjectName(QStringLiteral("TextField"));
     TextField->setAcceptRichText(true);
     TextField->setTabChangesFocus(true);

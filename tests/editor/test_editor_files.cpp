@@ -8,6 +8,7 @@
 #include "support/FileFaults.h"
 #include "support/GuiTestSupport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -203,6 +204,29 @@ private slots:
         QTest::keyClicks(e->TextField, "x");
         QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileSave")));
         QCOMPARE(GuiTest::readFile(path("faux.rtf")).startsWith("{\\rtf1"), rtf);
+    }
+
+    // Qt 6.4 lays out a document without pages as one page 8,388,607 pixels
+    // tall and loops forever on a line that crosses its bottom: a document
+    // taller than that must still lay out to its end, after a resize too.
+    void aDocumentTallerThanQtsSinglePageLaysOutToItsEnd()
+    {
+        QByteArray rtf = "{\\rtf1\\ansi\\fs2000 ";
+        for (int i = 0; i < 7000; ++i)
+            rtf += "A\\par\r\n";
+        GuiTest::writeFile(path("haut.rtf"), rtf + "}");
+        WinText *e = editor();
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        m_fx->dialogs.openFiles.enqueue(path("haut.rtf"));
+        QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileOpen")));
+        QCOMPARE(e->TextField->document()->blockCount(), 7000);
+        for (const int width : {516, 611}) {
+            e->resize(width, 349);
+            QCoreApplication::processEvents();
+            const QSizeF laidOut = e->TextField->document()->documentLayout()->documentSize();
+            QVERIFY2(laidOut.height() > 8388607.0, qPrintable(QString::number(laidOut.height())));
+        }
     }
 
     // Opened, the text shows its own look at the insertion point, not the
