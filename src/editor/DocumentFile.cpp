@@ -2,6 +2,7 @@
 
 #include "app/Cp1252.h"
 #include "app/TextFiles.h"
+#include "editor/rtf/ParagraphCut.h"
 #include "editor/rtf/RtfReader.h"
 #include "editor/rtf/RtfTextDocument.h"
 
@@ -30,6 +31,42 @@ QString withLineFeeds(QString text)
     }
     text.truncate(out - text.constData());
     return text;
+}
+
+// Lines longer than a paragraph may be are cut into several (see
+// ParagraphCut.h); most texts have none and come back as they are.
+QString withShortLines(QString text)
+{
+    qsizetype longest = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        longest = qMax(longest, end - start);
+        start = end + 1;
+    }
+    if (longest <= kLongestParagraph)
+        return text;
+    QString out;
+    out.reserve(text.size() + text.size() / kLongestParagraph + 1);
+    QStringView rest(text);
+    while (!rest.isEmpty()) {
+        qsizetype end = rest.indexOf(QLatin1Char('\n'));
+        const qsizetype lineEnd = end < 0 ? rest.size() : end;
+        QStringView line = rest.first(lineEnd);
+        while (line.size() > kLongestParagraph) {
+            const ParagraphCut cut = cutParagraph(line);
+            out += line.first(cut.end);
+            out += QLatin1Char('\n');
+            line = line.sliced(cut.next);
+        }
+        out += line;
+        if (end < 0)
+            break;
+        out += QLatin1Char('\n');
+        rest = rest.sliced(end + 1);
+    }
+    return out;
 }
 
 } // namespace
@@ -72,7 +109,7 @@ std::unique_ptr<QTextDocument> buildPlain(const QByteArray &bytes, const QTextBl
     // Characters put in between two reports of the progress.
     constexpr qsizetype chunk = 64 * 1024;
 
-    const QString text = withLineFeeds(Cp1252::decode(bytes));
+    const QString text = withShortLines(withLineFeeds(Cp1252::decode(bytes)));
 
     auto document = std::make_unique<QTextDocument>();
     document->setUndoRedoEnabled(false);

@@ -1,5 +1,6 @@
 // Reading and writing the editor's documents, without a window.
 #include "editor/DocumentFile.h"
+#include "editor/rtf/ParagraphCut.h"
 #include "support/GuiTestSupport.h"
 
 #include <QFile>
@@ -138,6 +139,26 @@ private slots:
 
         QVERIFY(DocumentFile::saveText(path("out.txt"), doc).ok);
         QCOMPARE(GuiTest::readFile(path("out.txt")), QByteArray("d\xe9j\xe0\nligne 2\nligne 3\n\x80"));
+    }
+
+    // A line far longer than a text field can lay out at once becomes
+    // several paragraphs, cut after blanks, without losing a character.
+    void anOverlongPlainLineIsCutAfterBlanks()
+    {
+        const QByteArray line = QByteArray("mot ").repeated(25000); // 100,000 characters
+        const DocumentFile::Built built = DocumentFile::build("court\r\n" + line + "\r\nfin");
+        QVERIFY(built.document && !built.isRtf);
+        const QTextDocument &doc = *built.document;
+        QVERIFY(doc.blockCount() > 4);
+        QCOMPARE(doc.begin().text(), QStringLiteral("court"));
+        QCOMPARE(doc.lastBlock().text(), QStringLiteral("fin"));
+        QString joined;
+        for (QTextBlock b = doc.begin().next(); b != doc.lastBlock(); b = b.next()) {
+            QVERIFY(b.length() - 1 <= kLongestParagraph);
+            QVERIFY(b.text().endsWith(QLatin1Char(' ')));
+            joined += b.text();
+        }
+        QCOMPARE(joined, QString::fromLatin1(line));
     }
 
     void savingAnEmptyPlainTextGivesAnEmptyFile()

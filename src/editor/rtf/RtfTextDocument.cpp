@@ -1,5 +1,6 @@
 #include "editor/rtf/RtfTextDocument.h"
 
+#include "editor/rtf/ParagraphCut.h"
 #include "editor/rtf/RtfReader.h"
 #include "editor/rtf/RtfWriter.h"
 
@@ -123,9 +124,22 @@ bool toTextDocument(const RtfDocument &document, QTextDocument *target, const Pr
             cursor.insertBlock(blockFormat, blockChars);
         }
         done += 1;
+        qsizetype inBlock = 0; // characters of the paragraph being filled
         for (const RtfRun &run : paragraph.runs) {
-            if (!run.text.isEmpty())
-                cursor.insertText(runText(run.text), charFormat(run));
+            if (!run.text.isEmpty()) {
+                const QString text = runText(run.text);
+                const QTextCharFormat format = charFormat(run);
+                QStringView rest(text);
+                while (inBlock + rest.size() > kLongestParagraph) {
+                    const ParagraphCut cut = cutParagraph(rest, kLongestParagraph - inBlock);
+                    cursor.insertText(rest.first(cut.end).toString(), format);
+                    cursor.insertBlock(blockFormat, format);
+                    rest = rest.sliced(cut.next);
+                    inBlock = 0;
+                }
+                cursor.insertText(rest.toString(), format);
+                inBlock += rest.size();
+            }
             done += run.text.size();
             // A single paragraph may hold the whole document.
             if (!goOn()) {
