@@ -10,8 +10,12 @@ class WinText;
 // How a tool shows a text it produced: in a fresh editor, with the toolbar's
 // document items enabled and the document flags the tool asks for.
 //
-//     handOverDocument({.text = sheet, .title = "Passation " + titre,
-//                       .textHasChanged = HandOverFlag::False});
+//     const HandOver sheetShown{.text = sheet, .title = "Passation " + titre,
+//                               .textHasChanged = HandOverFlag::False};
+//     co_await handOverDocument(sheetShown);
+//
+// Named, not braced inside the co_await: GCC 12 destroys the temporaries of
+// a co_await expression twice, which frees the text's memory twice.
 //
 // A tool that styles ranges before showing calls putDocument, styles the
 // returned editor's TextField, then co_await showAndWait(editor).
