@@ -5,6 +5,9 @@
 #include <QRect>
 #include <QWidget>
 
+class QLabel;
+class QLineEdit;
+
 // Names a control and puts it where the window's design gives it. Design
 // positions count from the top-left corner of the window's content, also for
 // a control that lies inside a group box.
@@ -19,10 +22,11 @@ W *designed(W *control, const char *name, int left, int top, int width, int heig
     return control;
 }
 
-// The edit fields of the wizard's windows show their text at size 10.
-inline void useFieldTextSize(QWidget *field)
-{
-    QFont f = field->font();
-    f.setPointSize(10);
-    field->setFont(f);
-}
+// The text fields of the wizard's windows: text at size 10, and the Edit
+// menu on a contextual click.
+void makeWizardField(QWidget *field);
+
+QLineEdit *designedLineField(QWidget *parent, const char *name, int left, int top, int width, int height);
+QLabel *designedLabel(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
+                      int height);
+

@@ -5,7 +5,6 @@
 #include "app/ShowAndWait.h"
 #include "editor/DocumentHandOver.h"
 #include "qcm/DesignedControl.h"
-#include "qcm/FieldEditMenu.h"
 #include "qcm/ScriptWriter.h"
 #include "qcm/WinChargeQCM.h"
 #include "qcm/WinCreerListe.h"
@@ -15,60 +14,39 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
 const QString kCreationTitle = QStringLiteral("Vernalix : Création d'un script");
 
-QLineEdit *field(QWidget *parent, const char *name, int left, int top, int width, int height)
-{
-    auto *f = designed(new QLineEdit(parent), name, left, top, width, height);
-    useFieldTextSize(f);
-    offerEditMenu(f);
-    return f;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height)
-{
-    return designed(new QLabel(text, parent), name, left, top, width, height);
-}
-
 } // namespace
 
 WinCreer::WinCreer(QWidget *parent)
-    : VxWindow(parent)
+    : MenuBarWindow(parent)
 {
     setObjectName(QStringLiteral("WinCreer"));
     setWindowTitle(kCreationTitle);
     setCloseAndMinimiseBoxesOnly();
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    installMenuBar(layout);
-    auto *content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    content->setFixedSize(600, 317);
-    layout->addWidget(content);
+    QWidget *content = designContent(600, 317);
 
     GroupBox1 = designed(new QGroupBox(QStringLiteral("Infos Globales"), content), "GroupBox1", 4, 43, 402, 254);
-    EditTitre = field(GroupBox1, "EditTitre", 14, 88, 378, 26);
-    EditComment = field(GroupBox1, "EditComment", 14, 140, 378, 26);
-    EditConsigne = field(GroupBox1, "EditConsigne", 14, 193, 378, 26);
-    EditNbC = field(GroupBox1, "EditNbC", 370, 242, 22, 20);
-    StaticText2 = label(GroupBox1, "StaticText2", QStringLiteral("Titre :"), 14, 63, 114, 21);
-    StaticText3 = label(GroupBox1, "StaticText3", QStringLiteral("Commentaire :"), 14, 115, 114, 21);
-    StaticText4 = label(GroupBox1, "StaticText4", QStringLiteral("Consigne :"), 14, 172, 114, 21);
-    StaticText6 = label(GroupBox1, "StaticText6",
+    EditTitre = designedLineField(GroupBox1, "EditTitre", 14, 88, 378, 26);
+    EditComment = designedLineField(GroupBox1, "EditComment", 14, 140, 378, 26);
+    EditConsigne = designedLineField(GroupBox1, "EditConsigne", 14, 193, 378, 26);
+    EditNbC = designedLineField(GroupBox1, "EditNbC", 370, 242, 22, 20);
+    StaticText2 = designedLabel(GroupBox1, "StaticText2", QStringLiteral("Titre :"), 14, 63, 114, 21);
+    StaticText3 = designedLabel(GroupBox1, "StaticText3", QStringLiteral("Commentaire :"), 14, 115, 114, 21);
+    StaticText4 = designedLabel(GroupBox1, "StaticText4", QStringLiteral("Consigne :"), 14, 172, 114, 21);
+    StaticText6 = designedLabel(GroupBox1, "StaticText6",
                         QStringLiteral("Nombre de choix possibles pour la réponse (1 à 6) :"), 22, 243, 336, 20);
 
     GroupBox2 = designed(new QGroupBox(QStringLiteral("Enoncé des Notes"), content), "GroupBox2", 420, 43, 160, 214);
     const int tops[] = {68, 96, 128, 160, 192, 224};
     QLineEdit **notes[] = {&EditNote1, &EditNote2, &EditNote3, &EditNote4, &EditNote5, &EditNote6};
     for (int k = 0; k < kMaxNotes; ++k)
-        *notes[k] = field(GroupBox2, qPrintable(QStringLiteral("EditNote%1").arg(k + 1)), 469, tops[k], 110, 20);
-    // The labels' names follow the order they were drawn in, not their rows.
+        *notes[k] = designedLineField(GroupBox2, qPrintable(QStringLiteral("EditNote%1").arg(k + 1)), 469, tops[k], 110, 20);
+    // The labels' names follow the order they were drawn in, not their rows;
+    // they are a little wider than drawn, so that the colon shows whole.
     const struct {
         QLabel **label;
         const char *name;
@@ -76,10 +54,10 @@ WinCreer::WinCreer(QWidget *parent)
                       {&StaticText8, "StaticText8"}, {&StaticText11, "StaticText11"}, {&StaticText12, "StaticText12"}};
     for (int k = 0; k < kMaxNotes; ++k) {
         *noteLabels[k].label =
-            label(GroupBox2, noteLabels[k].name, QStringLiteral("N%1 :").arg(k + 1), 429, tops[k] + 1, 22, 19);
+            designedLabel(GroupBox2, noteLabels[k].name, QStringLiteral("N%1 :").arg(k + 1), 429, tops[k] + 1, 34, 19);
     }
 
-    StaticDescription = label(content, "StaticDescription",
+    StaticDescription = designedLabel(content, "StaticDescription",
                               QStringLiteral("Suivez les différentes étapes de cet assistant pour créer votre QCM"), 4,
                               5, 556, 18);
     StaticDescription->setAlignment(Qt::AlignCenter);
@@ -95,8 +73,6 @@ WinCreer::WinCreer(QWidget *parent)
 
     connect(ButCont, &QPushButton::clicked, this, [this] { ButCont_Action(); });
     connect(ButAnnu, &QPushButton::clicked, this, [this] { ButAnnu_Action(); });
-
-    setFixedSize(sizeHint());
 }
 
 void WinCreer::setQcmWindow(WinChargeQCM *qcmWindow)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/VxWindow.h"
+#include "qcm/MenuBarWindow.h"
 #include "qcm/QcmData.h"
 #include "qcm/WizardFirstStep.h"
 
@@ -22,7 +22,7 @@ class WinCreerListe;
 // of the current QCM, makes the result the current QCM and shows its script
 // in the editor; "Annuler", the close box or a loop ended with no item leave
 // the current QCM as it was.
-class WinCreer : public VxWindow
+class WinCreer : public MenuBarWindow
 {
     Q_OBJECT
 public:

@@ -2,30 +2,14 @@
 
 #include "app/Dialogs.h"
 #include "qcm/DesignedControl.h"
-#include "qcm/FieldEditMenu.h"
 #include "qcm/WizardValues.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
-
-QLineEdit *lineField(QWidget *parent, const char *name, int left, int top, int width, int height, bool enabled)
-{
-    auto *field = designed(new QLineEdit(parent), name, left, top, width, height);
-    useFieldTextSize(field);
-    field->setEnabled(enabled);
-    offerEditMenu(field);
-    return field;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height)
-{
-    return designed(new QLabel(text, parent), name, left, top, width, height);
-}
 
 QPushButton *button(QWidget *parent, const char *name, const QString &text, int left, int top, int width)
 {
@@ -37,20 +21,12 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text, int 
 } // namespace
 
 WinCreerListe::WinCreerListe(QWidget *parent)
-    : VxWindow(parent)
+    : MenuBarWindow(parent)
 {
     setObjectName(QStringLiteral("WinCreerListe"));
     setWindowTitle(QStringLiteral("Vernalix : Création d'un script"));
     setCloseAndMinimiseBoxesOnly();
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    installMenuBar(layout);
-    auto *content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    content->setFixedSize(600, 433);
-    layout->addWidget(content);
+    QWidget *content = designContent(600, 433);
 
     GroupBox1 = designed(new QGroupBox(QStringLiteral("Entrez le texte de la Question :"), content), "GroupBox1",
                          5, 20, 414, 131);
@@ -66,21 +42,21 @@ WinCreerListe::WinCreerListe(QWidget *parent)
     ButPrecedent->setVisible(false);
 
     EditQuestion = designed(new QPlainTextEdit(GroupBox1), "EditQuestion", 13, 44, 400, 99);
-    useFieldTextSize(EditQuestion);
+    makeWizardField(EditQuestion);
     EditQuestion->setTabChangesFocus(true);
     EditQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     EditQuestion->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    offerEditMenu(EditQuestion);
 
     const int choiceTops[] = {191, 227, 263, 299, 335, 370};
     QLabel **choiceLabels[] = {&StaticText1, &StaticText2, &StaticText3, &StaticText4, &StaticText5, &StaticText6};
     QLineEdit **choices[] = {&EditQuest1, &EditQuest2, &EditQuest3, &EditQuest4, &EditQuest5, &EditQuest6};
     for (int c = 0; c < kMaxChoices; ++c) {
         const int top = choiceTops[c];
-        *choiceLabels[c] = label(GroupBox4, qPrintable(QStringLiteral("StaticText%1").arg(c + 1)),
+        *choiceLabels[c] = designedLabel(GroupBox4, qPrintable(QStringLiteral("StaticText%1").arg(c + 1)),
                                  QStringLiteral("Choix %1").arg(c + 1), 10, top, 53, 24);
-        *choices[c] = lineField(GroupBox4, qPrintable(QStringLiteral("EditQuest%1").arg(c + 1)), 70, top + 1, 343, 24,
-                                c == 0);
+        *choices[c] = designedLineField(GroupBox4, qPrintable(QStringLiteral("EditQuest%1").arg(c + 1)), 70, top + 1,
+                                        343, 24);
+        (*choices[c])->setEnabled(c == 0);
     }
 
     const int noteTops[] = {44, 76, 108, 140, 171, 203};
@@ -88,10 +64,12 @@ WinCreerListe::WinCreerListe(QWidget *parent)
     QLineEdit **answers[] = {&EditNote1, &EditNote2, &EditNote3, &EditNote4, &EditNote5, &EditNote6};
     for (int k = 0; k < kMaxNotes; ++k) {
         const int top = noteTops[k];
-        *names[k] = label(GroupBox3, qPrintable(QStringLiteral("NomNote%1").arg(k + 1)),
+        *names[k] = designedLabel(GroupBox3, qPrintable(QStringLiteral("NomNote%1").arg(k + 1)),
                           QStringLiteral("Note %1 :").arg(k + 1), 431, top, 96, 20);
-        *answers[k] = lineField(GroupBox3, qPrintable(QStringLiteral("EditNote%1").arg(k + 1)), 539,
-                                k == 0 ? top : top - 1, 22, 20, k == 0);
+        // Wider than drawn (22), so that an answer line such as "1-3" shows whole.
+        *answers[k] = designedLineField(GroupBox3, qPrintable(QStringLiteral("EditNote%1").arg(k + 1)), 539,
+                                        k == 0 ? top : top - 1, 48, 20);
+        (*answers[k])->setEnabled(k == 0);
     }
 
     // Question, choices, answer lines, then the buttons.
@@ -105,8 +83,6 @@ WinCreerListe::WinCreerListe(QWidget *parent)
     connect(ButAnnu, &QPushButton::clicked, this, [this] { ButAnnu_Action(); });
     connect(ButSuivant, &QPushButton::clicked, this, [this] { ButSuivant_Action(); });
     connect(ButPrecedent, &QPushButton::clicked, this, [this] { ButPrecedent_Action(); });
-
-    setFixedSize(sizeHint());
 }
 
 std::array<QLineEdit *, kMaxChoices> WinCreerListe::choiceFields() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/VxWindow.h"
+#include "qcm/MenuBarWindow.h"
 #include "qcm/WizardRun.h"
 
 #include <array>
@@ -18,7 +18,7 @@ class QPushButton;
 // and "Suivant" or "Précédent" (edition) store the item into that run's
 // working copy and close the window, "Quitter" ends the loop. After a refusal
 // the window stays open with what was typed.
-class WinCreerListe : public VxWindow
+class WinCreerListe : public MenuBarWindow
 {
     Q_OBJECT
 public:

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/VxWindow.h"
+
+// A window of fixed size that carries the shared menu bar above a content
+// area of the size its design gives, placed at the centre of the main
+// screen: the wizard's two windows.
+class MenuBarWindow : public VxWindow
+{
+    Q_OBJECT
+public:
+    using VxWindow::VxWindow;
+
+protected:
+    // Builds the menu bar and the content area, which the controls take as
+    // their parent (design positions count from its top-left corner).
+    QWidget *designContent(int width, int height);
+};
