@@ -43,6 +43,7 @@ WinIdent::WinIdent(QWidget *parent)
     // Shown by the passation once it has set the dialog up; no control bold.
     setUpIdentificationDialog();
     setFixedSize(405, 377);
+    centreOnMainScreen();
 
     // Focusable controls created in the keyboard order: first name,
     // surname, passation date, birth date, OK, then the instructions.

@@ -92,6 +92,7 @@ WinChargeQCM::WinChargeQCM(QWidget *parent)
     setWindowTitle(QStringLiteral("Vernalix : QCM"));
     setCloseAndMinimiseBoxesOnly();
     setFixedSize(405, 377);
+    centreOnMainScreen();
 
     // The group boxes first, so that the controls drawn over them stay on
     // top; the controls then in the keyboard order, top to bottom.

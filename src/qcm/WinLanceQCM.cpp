@@ -42,6 +42,7 @@ WinLanceQCM::WinLanceQCM(QWidget *parent)
     setWindowTitle(QStringLiteral("TITRE QCM"));
     setCloseAndMinimiseBoxesOnly();
     setFixedSize(405, 377);
+    centreOnMainScreen();
     // Shown by the passation once it has filled the window in.
     setVisibleAtCreation(false);
     QFont f = font();

@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -87,6 +89,9 @@ private slots:
     {
         QCOMPARE(m_qcm->windowTitle(), QStringLiteral("Vernalix : QCM"));
         QCOMPARE(m_qcm->size(), QSize(405, 377));
+        // Centred on the main screen, to within the window frame.
+        const QPoint offCentre = m_qcm->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY(offCentre.manhattanLength() <= 8);
         QCOMPARE(m_qcm->TitreQCM->text(), QStringLiteral("Aucun script chargé"));
         QVERIFY(m_qcm->TitreQCM->font().bold());
         QCOMPARE(m_qcm->TitreQCM->palette().color(QPalette::WindowText), QColor(146, 0, 18));
