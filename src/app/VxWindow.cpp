@@ -61,8 +61,10 @@ void VxWindow::setAppQuitting(bool quitting)
     g_appQuitting = quitting;
 }
 
-void VxWindow::centreOnMainScreen()
+void VxWindow::setFixedFrame(int width, int height)
 {
+    setCloseAndMinimiseBoxesOnly();
+    setFixedSize(width, height);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

@@ -57,10 +57,10 @@ class TestQcmWindow : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<GuiFixture> m_fx;
+    std::unique_ptr<QcmWindowFixture> m_fx;
     WinChargeQCM *m_qcm = nullptr;
 
-    void load(const QByteArray &bytes) { loadScript(*m_fx, m_qcm, bytes); }
+    void load(const QByteArray &bytes) { m_fx->loadScript(bytes); }
 
     // An editor holding a typed text, as the user left it.
     WinText *openEditorWithChanges()
@@ -74,9 +74,8 @@ class TestQcmWindow : public QObject
 private slots:
     void init()
     {
-        m_fx = std::make_unique<GuiFixture>();
-        m_fx->startMainWindow();
-        m_qcm = sharedInstance<WinChargeQCM>();
+        m_fx = std::make_unique<QcmWindowFixture>();
+        m_qcm = m_fx->qcm;
     }
 
     void cleanup()
