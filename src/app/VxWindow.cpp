@@ -4,7 +4,9 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHideEvent>
+#include <QScreen>
 
 namespace {
 bool g_appQuitting = false;
@@ -57,6 +59,14 @@ bool VxWindow::appQuitting()
 void VxWindow::setAppQuitting(bool quitting)
 {
     g_appQuitting = quitting;
+}
+
+void VxWindow::setFixedFrame(int width, int height)
+{
+    setCloseAndMinimiseBoxesOnly();
+    setFixedSize(width, height);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void VxWindow::installMenuBar(QBoxLayout *layout)

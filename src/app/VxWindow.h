@@ -68,6 +68,9 @@ protected:
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                        | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     }
+    // A window of fixed size with close and minimise boxes, at the centre of
+    // the main screen.
+    void setFixedFrame(int width, int height);
     // Builds this window's menu bar and puts it on top of the layout.
     void installMenuBar(QBoxLayout *layout);
     // The handler's result is read by nothing. A handler that waits on a

@@ -42,7 +42,7 @@ WinIdent::WinIdent(QWidget *parent)
     setWindowTitle(QStringLiteral("Vernalix : Titre du QCM"));
     // Shown by the passation once it has set the dialog up; no control bold.
     setUpIdentificationDialog();
-    setFixedSize(405, 377);
+    setFixedFrame(405, 377);
 
     // Focusable controls created in the keyboard order: first name,
     // surname, passation date, birth date, OK, then the instructions.

@@ -7,11 +7,7 @@
 QString passationSheet(const QcmData &qcm, const PassationOptions &options)
 {
     const QString eol = TextFiles::endOfLine();
-    QString out;
-    out.reserve(4096);
-    QcmDocument::appendOpening(out, qcm, options, false);
-    QcmDocument::appendItems(out, qcm, false);
-    out += QStringLiteral("Résulats :  ") + eol;
+    QString out = QcmDocument::body(qcm, options, false);
     if (options.chrono)
         out += QStringLiteral("Temps : ") + eol;
     for (int k = 0; k < qcm.NbN; ++k)

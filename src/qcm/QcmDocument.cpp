@@ -5,6 +5,8 @@
 
 namespace QcmDocument {
 
+namespace {
+
 void appendOpening(QString &out, const QcmData &qcm, const PassationOptions &options, bool filled)
 {
     const QString eol = TextFiles::endOfLine();
@@ -37,6 +39,18 @@ void appendItems(QString &out, const QcmData &qcm, bool withTicks)
         }
         out += eol;
     }
+}
+
+} // namespace
+
+QString body(const QcmData &qcm, const PassationOptions &options, bool filled)
+{
+    QString out;
+    out.reserve(4096);
+    appendOpening(out, qcm, options, filled);
+    appendItems(out, qcm, filled);
+    out += QStringLiteral("Résulats :  ") + TextFiles::endOfLine();
+    return out;
 }
 
 } // namespace QcmDocument

@@ -6,20 +6,21 @@
 
 struct QcmData;
 
-// What the passation sheet and the results report share: they open alike
-// and set out the items alike. Lines end with the platform's line end.
+// What the passation sheet and the results report share, up to their time
+// and scores. Lines end with the platform's line end:
+//  - the title and the comment, each followed by an empty line;
+//  - with "Identité", the lines "Nom : ", "Prénom : ", "Naissance : ",
+//    "Date : " and, with "Age" too, "Age : ";
+//  - an empty line (on the sheet only with "Identité"), the instructions and
+//    an empty line;
+//  - each item: its question, one line per choice, an empty line; a choice
+//    reads "- 2 rouge" on the sheet, "*2 rouge" ticked and "-2 rouge" not in
+//    the report;
+//  - "Résulats :  ".
+// filled: the report, with the pupil's record after the labels and the ticks;
+// otherwise the blank sheet.
 namespace QcmDocument {
 
-// Title, comment, the identification lines with "Identité" ("Age : " only
-// with "Age" too), then the instructions and an empty line. A blank sheet
-// (filled false) leaves the identification fields empty and has an empty
-// line before the instructions only with "Identité"; the report fills them
-// from the pupil record and always has it.
-void appendOpening(QString &out, const QcmData &qcm, const PassationOptions &options, bool filled);
-
-// Each item: its question, one line per choice, an empty line. A choice line
-// is "- 2 rouge" on the sheet; with ticks, "*2 rouge" when ticked and
-// "-2 rouge" when not.
-void appendItems(QString &out, const QcmData &qcm, bool withTicks);
+QString body(const QcmData &qcm, const PassationOptions &options, bool filled);
 
 } // namespace QcmDocument

@@ -15,11 +15,7 @@ void forgetUntypedBirthDate(QcmData &qcm, const PassationOptions &options)
 QString text(const QcmData &qcm, const PassationOptions &options)
 {
     const QString eol = TextFiles::endOfLine();
-    QString out;
-    out.reserve(4096);
-    QcmDocument::appendOpening(out, qcm, options, true);
-    QcmDocument::appendItems(out, qcm, true);
-    out += QStringLiteral("Résulats :  ") + eol;
+    QString out = QcmDocument::body(qcm, options, true);
     if (options.chrono)
         out += QStringLiteral("Temps :  ") + qcm.TempsPas + eol;
     for (int k = 0; k < qcm.NbN; ++k) {

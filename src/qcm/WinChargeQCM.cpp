@@ -1,5 +1,6 @@
 #include "WinChargeQCM.h"
 
+#include "app/DesignControl.h"
 #include "app/Dialogs.h"
 #include "app/SharedInstance.h"
 #include "app/ShowAndWait.h"
@@ -30,25 +31,12 @@ const QString kIncomplete = QStringLiteral(
 
 QPushButton *button(const char *name, const QString &caption, const QRect &at, QWidget *parent)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(at);
-    return b;
-}
-
-QGroupBox *group(const char *name, const QString &caption, const QRect &at, QWidget *parent)
-{
-    auto *g = new QGroupBox(caption, parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setGeometry(at);
-    return g;
+    return designControl<QPushButton>(name, at, parent, caption);
 }
 
 QLabel *label(const char *name, const QString &text, const QRect &at, QWidget *parent)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(at);
+    auto *l = designControl<QLabel>(name, at, parent, text);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
 }
@@ -57,9 +45,7 @@ QLabel *label(const char *name, const QString &text, const QRect &at, QWidget *p
 // beside it names it. A click on that label does not tick the box.
 QCheckBox *option(const char *name, int left, int top, const QString &shownAs, QWidget *parent)
 {
-    auto *box = new QCheckBox(QStringLiteral("Sans_titre"), parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(left, top, 14, 14);
+    auto *box = designControl<QCheckBox>(name, {left, top, 14, 14}, parent, QStringLiteral("Sans_titre"));
     box->setAccessibleName(shownAs);
     QFont f = box->font();
     f.setPointSize(10);
@@ -70,9 +56,7 @@ QCheckBox *option(const char *name, int left, int top, const QString &shownAs, Q
 // The QCM's title and comment: bold, centred, one line, dark red, size 10.
 QLabel *qcmLine(const char *name, const QString &text, const QRect &at, QWidget *parent)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(at);
+    auto *l = designControl<QLabel>(name, at, parent, text);
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(false);
     QFont f = l->font();
@@ -92,14 +76,13 @@ WinChargeQCM::WinChargeQCM(QWidget *parent)
 {
     setObjectName(QStringLiteral("WinChargeQCM"));
     setWindowTitle(QStringLiteral("Vernalix : QCM"));
-    setCloseAndMinimiseBoxesOnly();
-    setFixedSize(405, 377);
+    setFixedFrame(405, 377);
 
     // The group boxes first, so that the controls drawn over them stay on
     // top; the controls then in the keyboard order, top to bottom.
-    GroupBox2 = group("GroupBox2", QStringLiteral("Scripts"), {5, 28, 395, 95}, this);
-    GroupBox1 = group("GroupBox1", QStringLiteral("QCM Actif"), {5, 135, 394, 91}, this);
-    GroupBox3 = group("GroupBox3", QStringLiteral("Passation"), {5, 238, 395, 76}, this);
+    GroupBox2 = designControl<QGroupBox>("GroupBox2", {5, 28, 395, 95}, this, QStringLiteral("Scripts"));
+    GroupBox1 = designControl<QGroupBox>("GroupBox1", {5, 135, 394, 91}, this, QStringLiteral("QCM Actif"));
+    GroupBox3 = designControl<QGroupBox>("GroupBox3", {5, 238, 395, 76}, this, QStringLiteral("Passation"));
 
     StaticText1 = label("StaticText1", QStringLiteral("Gestion des QCM"), {5, 5, 395, 18}, this);
     StaticText1->setAlignment(Qt::AlignCenter);

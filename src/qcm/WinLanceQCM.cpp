@@ -1,5 +1,7 @@
 #include "WinLanceQCM.h"
 
+#include "app/DesignControl.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -9,26 +11,19 @@ namespace {
 
 QCheckBox *tick(const char *name, int top, QWidget *parent)
 {
-    auto *box = new QCheckBox(QStringLiteral("Sans_titre"), parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(12, top, 16, 19);
-    return box;
+    return designControl<QCheckBox>(name, {12, top, 16, 19}, parent, QStringLiteral("Sans_titre"));
 }
 
 QLabel *choice(const char *name, const QString &text, int top, QWidget *parent)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(40, top, 343, 20);
+    auto *l = designControl<QLabel>(name, {40, top, 343, 20}, parent, text);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
 }
 
 QPushButton *button(const char *name, const QString &caption, const QRect &at, QWidget *parent)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(at);
+    auto *b = designControl<QPushButton>(name, at, parent, caption);
     b->setAutoDefault(false);
     return b;
 }
@@ -40,8 +35,7 @@ WinLanceQCM::WinLanceQCM(QWidget *parent)
 {
     setObjectName(QStringLiteral("WinLanceQCM"));
     setWindowTitle(QStringLiteral("TITRE QCM"));
-    setCloseAndMinimiseBoxesOnly();
-    setFixedSize(405, 377);
+    setFixedFrame(405, 377);
     // Shown by the passation once it has filled the window in.
     setVisibleAtCreation(false);
     QFont f = font();
@@ -52,14 +46,10 @@ WinLanceQCM::WinLanceQCM(QWidget *parent)
     p.setColor(QPalette::Text, Qt::black);
     setPalette(p);
 
-    QCMTitre = new QLabel(QStringLiteral("Question 1"), this);
-    QCMTitre->setObjectName(QStringLiteral("QCMTitre"));
-    QCMTitre->setGeometry(9, 8, 386, 20);
+    QCMTitre = designControl<QLabel>("QCMTitre", {9, 8, 386, 20}, this, QStringLiteral("Question 1"));
     QCMTitre->setAlignment(Qt::AlignCenter);
 
-    QCMTextItem = new QTextEdit(this);
-    QCMTextItem->setObjectName(QStringLiteral("QCMTextItem"));
-    QCMTextItem->setGeometry(9, 42, 386, 99);
+    QCMTextItem = designControl<QTextEdit>("QCMTextItem", {9, 42, 386, 99}, this);
     QCMTextItem->setReadOnly(true);
     QCMTextItem->setAcceptRichText(false);
     QCMTextItem->setTabChangesFocus(true);

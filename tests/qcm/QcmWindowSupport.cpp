@@ -1,15 +1,21 @@
 #include "QcmWindowSupport.h"
 
+#include "app/SharedInstance.h"
 #include "qcm/WinChargeQCM.h"
-#include "support/GuiFixture.h"
 
 #include <QPushButton>
 #include <QTest>
 
-void loadScript(GuiFixture &fx, WinChargeQCM *qcm, const QByteArray &bytes, const QString &name)
+QcmWindowFixture::QcmWindowFixture()
 {
-    const QString path = fx.dir.filePath(name);
+    startMainWindow();
+    qcm = sharedInstance<WinChargeQCM>();
+}
+
+void QcmWindowFixture::loadScript(const QByteArray &bytes, const QString &name)
+{
+    const QString path = dir.filePath(name);
     GuiTest::writeFile(path, bytes);
-    fx.dialogs.openFiles.enqueue(path);
+    dialogs.openFiles.enqueue(path);
     QTest::mouseClick(qcm->ButCharger, Qt::LeftButton);
 }

@@ -68,7 +68,7 @@ class TestQcmIdent : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<GuiFixture> m_fx;
+    std::unique_ptr<QcmWindowFixture> m_fx;
     WinChargeQCM *m_qcm = nullptr;
 
     static void ok(WinIdent *d) { QTest::mouseClick(d->findChild<QPushButton *>("BoutonFermer"), Qt::LeftButton); }
@@ -82,14 +82,13 @@ class TestQcmIdent : public QObject
 private slots:
     void init()
     {
-        m_fx = std::make_unique<GuiFixture>();
+        m_fx = std::make_unique<QcmWindowFixture>();
         m_fx->env.date = QDate(2024, 3, 5);
-        m_fx->startMainWindow();
-        m_qcm = sharedInstance<WinChargeQCM>();
+        m_qcm = m_fx->qcm;
         ScriptFixture script = ScriptFixture::small();
         script.titre = QStringLiteral("Lecture CE1");
         script.comment = QStringLiteral("Compréhension de phrases");
-        loadScript(*m_fx, m_qcm, script.bytes());
+        m_fx->loadScript(script.bytes());
         // Instructions on two lines (a script holds one), and no item: the
         // passation goes from the dialog straight to its report.
         m_qcm->qcm().consigne = QStringLiteral("Lis chaque phrase.\nCoche la bonne image.");

@@ -78,10 +78,10 @@ class TestQcmPassation : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<GuiFixture> m_fx;
+    std::unique_ptr<QcmWindowFixture> m_fx;
     WinChargeQCM *m_qcm = nullptr;
 
-    void load(const ScriptFixture &f) { loadScript(*m_fx, m_qcm, f.bytes()); }
+    void load(const ScriptFixture &f) { m_fx->loadScript(f.bytes()); }
     void lancer() { QTest::mouseClick(m_qcm->ButLancer, Qt::LeftButton); }
 
     // The identification dialog: body, then its OK (or its close box when
@@ -116,9 +116,8 @@ class TestQcmPassation : public QObject
 private slots:
     void init()
     {
-        m_fx = std::make_unique<GuiFixture>();
-        m_fx->startMainWindow();
-        m_qcm = sharedInstance<WinChargeQCM>();
+        m_fx = std::make_unique<QcmWindowFixture>();
+        m_qcm = m_fx->qcm;
     }
 
     void cleanup()
@@ -455,8 +454,12 @@ private slots:
         }
         QCOMPARE(m_fx->dialogs.saveNames.first(), QStringLiteral("Sans titre Marie Durand"));
         QCOMPARE(m_fx->dialogs.saveFilters.first(), QStringLiteral("csv;text"));
-        // The title itself is kept, for the window and later reports.
+        // The title itself is kept, for the window and later reports, also
+        // when the dialog is cancelled.
+        QTest::mouseClick(m_qcm->ButExport, Qt::LeftButton);
+        QCOMPARE(m_fx->dialogs.saveNames.size(), 3);
         QCOMPARE(m_qcm->qcm().titre, QStringLiteral("Couleurs v1.2"));
+        QCOMPARE(m_qcm->TitreQCM->text(), QStringLiteral("Couleurs v1.2"));
         QVERIFY(m_fx->dialogs.messages.isEmpty());
     }
 

@@ -17,6 +17,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -56,10 +58,10 @@ class TestQcmWindow : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<GuiFixture> m_fx;
+    std::unique_ptr<QcmWindowFixture> m_fx;
     WinChargeQCM *m_qcm = nullptr;
 
-    void load(const QByteArray &bytes) { loadScript(*m_fx, m_qcm, bytes); }
+    void load(const QByteArray &bytes) { m_fx->loadScript(bytes); }
 
     // An editor holding a typed text, as the user left it.
     WinText *openEditorWithChanges()
@@ -73,9 +75,8 @@ class TestQcmWindow : public QObject
 private slots:
     void init()
     {
-        m_fx = std::make_unique<GuiFixture>();
-        m_fx->startMainWindow();
-        m_qcm = sharedInstance<WinChargeQCM>();
+        m_fx = std::make_unique<QcmWindowFixture>();
+        m_qcm = m_fx->qcm;
     }
 
     void cleanup()
@@ -88,6 +89,9 @@ private slots:
     {
         QCOMPARE(m_qcm->windowTitle(), QStringLiteral("Vernalix : QCM"));
         QCOMPARE(m_qcm->size(), QSize(405, 377));
+        // Centred on the main screen, to within the window frame.
+        const QPoint offCentre = m_qcm->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY(offCentre.manhattanLength() <= 8);
         QCOMPARE(m_qcm->TitreQCM->text(), QStringLiteral("Aucun script chargé"));
         QVERIFY(m_qcm->TitreQCM->font().bold());
         QCOMPARE(m_qcm->TitreQCM->palette().color(QPalette::WindowText), QColor(146, 0, 18));
