@@ -15,7 +15,7 @@ void makeWizardField(QWidget *field)
 
 QLineEdit *designedLineField(QWidget *parent, const char *name, int left, int top, int width, int height)
 {
-    auto *field = designed(new QLineEdit(parent), name, left, top, width, height);
+    auto *field = designedIn<QLineEdit>(name, {left, top, width, height}, parent);
     makeWizardField(field);
     return field;
 }
@@ -23,5 +23,5 @@ QLineEdit *designedLineField(QWidget *parent, const char *name, int left, int to
 QLabel *designedLabel(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
                       int height)
 {
-    return designed(new QLabel(text, parent), name, left, top, width, height);
+    return designedIn<QLabel>(name, {left, top, width, height}, parent, text);
 }

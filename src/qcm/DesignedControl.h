@@ -1,25 +1,24 @@
 #pragma once
 
+#include "app/DesignControl.h"
+
 #include <QGroupBox>
-#include <QLatin1String>
 #include <QRect>
 #include <QWidget>
+
+#include <utility>
 
 class QLabel;
 class QLineEdit;
 
-// Names a control and puts it where the window's design gives it. Design
-// positions count from the top-left corner of the window's content, also for
-// a control that lies inside a group box.
-template<class W>
-W *designed(W *control, const char *name, int left, int top, int width, int height)
+// designControl for a window whose design gives every position from the
+// top-left corner of its content, also for a control inside a group box.
+template<class Control, class... Args>
+Control *designedIn(const char *name, QRect inContent, QWidget *parent, Args &&...args)
 {
-    control->setObjectName(QLatin1String(name));
-    QRect rect(left, top, width, height);
-    if (auto *box = qobject_cast<QGroupBox *>(control->parentWidget()))
-        rect.translate(-box->pos());
-    control->setGeometry(rect);
-    return control;
+    if (auto *box = qobject_cast<QGroupBox *>(parent))
+        inContent.translate(-box->pos());
+    return designControl<Control>(name, inContent, parent, std::forward<Args>(args)...);
 }
 
 // The text fields of the wizard's windows: text at size 10, and the Edit

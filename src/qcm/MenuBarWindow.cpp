@@ -1,7 +1,5 @@
 #include "MenuBarWindow.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 
 QWidget *MenuBarWindow::designContent(int width, int height)
@@ -15,8 +13,7 @@ QWidget *MenuBarWindow::designContent(int width, int height)
     content->setFixedSize(width, height);
     layout->addWidget(content);
 
-    setFixedSize(sizeHint());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(this->width() / 2, this->height() / 2));
+    const QSize frame = sizeHint();
+    setFixedFrame(frame.width(), frame.height());
     return content;
 }

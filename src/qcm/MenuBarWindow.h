@@ -2,9 +2,9 @@
 
 #include "app/VxWindow.h"
 
-// A window of fixed size that carries the shared menu bar above a content
-// area of the size its design gives, placed at the centre of the main
-// screen: the wizard's two windows.
+// A window of fixed frame (close and minimise boxes, centred on the main
+// screen) that carries the shared menu bar above a content area of the size
+// its design gives: the wizard's two windows.
 class MenuBarWindow : public VxWindow
 {
     Q_OBJECT

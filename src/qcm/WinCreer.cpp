@@ -26,10 +26,10 @@ WinCreer::WinCreer(QWidget *parent)
 {
     setObjectName(QStringLiteral("WinCreer"));
     setWindowTitle(kCreationTitle);
-    setCloseAndMinimiseBoxesOnly();
     QWidget *content = designContent(600, 317);
 
-    GroupBox1 = designed(new QGroupBox(QStringLiteral("Infos Globales"), content), "GroupBox1", 4, 43, 402, 254);
+    GroupBox1 =
+        designedIn<QGroupBox>("GroupBox1", {4, 43, 402, 254}, content, QStringLiteral("Infos Globales"));
     EditTitre = designedLineField(GroupBox1, "EditTitre", 14, 88, 378, 26);
     EditComment = designedLineField(GroupBox1, "EditComment", 14, 140, 378, 26);
     EditConsigne = designedLineField(GroupBox1, "EditConsigne", 14, 193, 378, 26);
@@ -40,7 +40,8 @@ WinCreer::WinCreer(QWidget *parent)
     StaticText6 = designedLabel(GroupBox1, "StaticText6",
                         QStringLiteral("Nombre de choix possibles pour la réponse (1 à 6) :"), 22, 243, 336, 20);
 
-    GroupBox2 = designed(new QGroupBox(QStringLiteral("Enoncé des Notes"), content), "GroupBox2", 420, 43, 160, 214);
+    GroupBox2 =
+        designedIn<QGroupBox>("GroupBox2", {420, 43, 160, 214}, content, QStringLiteral("Enoncé des Notes"));
     const int tops[] = {68, 96, 128, 160, 192, 224};
     QLineEdit **notes[] = {&EditNote1, &EditNote2, &EditNote3, &EditNote4, &EditNote5, &EditNote6};
     for (int k = 0; k < kMaxNotes; ++k)
@@ -61,8 +62,8 @@ WinCreer::WinCreer(QWidget *parent)
                               QStringLiteral("Suivez les différentes étapes de cet assistant pour créer votre QCM"), 4,
                               5, 556, 18);
     StaticDescription->setAlignment(Qt::AlignCenter);
-    ButCont = designed(new QPushButton(QStringLiteral("Continuer"), content), "ButCont", 506, 269, 85, 22);
-    ButAnnu = designed(new QPushButton(QStringLiteral("Annuler"), content), "ButAnnu", 409, 269, 85, 22);
+    ButCont = designedIn<QPushButton>("ButCont", {506, 269, 85, 22}, content, QStringLiteral("Continuer"));
+    ButAnnu = designedIn<QPushButton>("ButAnnu", {409, 269, 85, 22}, content, QStringLiteral("Annuler"));
     ButCont->setAutoDefault(false);
     ButAnnu->setAutoDefault(false);
 

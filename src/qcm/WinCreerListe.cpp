@@ -13,7 +13,7 @@ namespace {
 
 QPushButton *button(QWidget *parent, const char *name, const QString &text, int left, int top, int width)
 {
-    auto *b = designed(new QPushButton(text, parent), name, left, top, width, 22);
+    auto *b = designedIn<QPushButton>(name, {left, top, width, 22}, parent, text);
     b->setAutoDefault(false);
     return b;
 }
@@ -25,15 +25,14 @@ WinCreerListe::WinCreerListe(QWidget *parent)
 {
     setObjectName(QStringLiteral("WinCreerListe"));
     setWindowTitle(QStringLiteral("Vernalix : Création d'un script"));
-    setCloseAndMinimiseBoxesOnly();
     QWidget *content = designContent(600, 433);
 
-    GroupBox1 = designed(new QGroupBox(QStringLiteral("Entrez le texte de la Question :"), content), "GroupBox1",
-                         5, 20, 414, 131);
-    GroupBox4 = designed(new QGroupBox(QStringLiteral("Entrez les réponses possibles :"), content), "GroupBox4",
-                         5, 155, 414, 266);
-    GroupBox3 = designed(new QGroupBox(QStringLiteral("Attribution des notes :"), content), "GroupBox3",
-                         422, 20, 171, 213);
+    GroupBox1 = designedIn<QGroupBox>("GroupBox1", {5, 20, 414, 131}, content,
+                                      QStringLiteral("Entrez le texte de la Question :"));
+    GroupBox4 = designedIn<QGroupBox>("GroupBox4", {5, 155, 414, 266}, content,
+                                      QStringLiteral("Entrez les réponses possibles :"));
+    GroupBox3 = designedIn<QGroupBox>("GroupBox3", {422, 20, 171, 213}, content,
+                                      QStringLiteral("Attribution des notes :"));
     ButCont = button(content, "ButCont", QStringLiteral("Valider"), 476, 316, 70);
     ButAnnu = button(content, "ButAnnu", QStringLiteral("Quitter"), 476, 264, 70);
     ButSuivant = button(content, "ButSuivant", QStringLiteral("Suivant"), 523, 385, 70);
@@ -41,7 +40,7 @@ WinCreerListe::WinCreerListe(QWidget *parent)
     ButSuivant->setVisible(false);
     ButPrecedent->setVisible(false);
 
-    EditQuestion = designed(new QPlainTextEdit(GroupBox1), "EditQuestion", 13, 44, 400, 99);
+    EditQuestion = designedIn<QPlainTextEdit>("EditQuestion", {13, 44, 400, 99}, GroupBox1);
     makeWizardField(EditQuestion);
     EditQuestion->setTabChangesFocus(true);
     EditQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

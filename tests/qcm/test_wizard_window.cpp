@@ -79,10 +79,10 @@ class TestWizardWindow : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<GuiFixture> m_fx;
+    std::unique_ptr<QcmWindowFixture> m_fx;
     WinChargeQCM *m_qcm = nullptr;
 
-    void load(const QByteArray &bytes) { loadScript(*m_fx, m_qcm, bytes); }
+    void load(const QByteArray &bytes) { m_fx->loadScript(bytes); }
 
     WinCreer *creer()
     {
@@ -98,9 +98,8 @@ class TestWizardWindow : public QObject
 private slots:
     void init()
     {
-        m_fx = std::make_unique<GuiFixture>();
-        m_fx->startMainWindow();
-        m_qcm = sharedInstance<WinChargeQCM>();
+        m_fx = std::make_unique<QcmWindowFixture>();
+        m_qcm = m_fx->qcm;
     }
 
     void cleanup()
