@@ -118,11 +118,6 @@ void WinCreer::Event_Close()
         m_itemWindow->close();
 }
 
-WinCreerListe *WinCreer::itemWindow() const
-{
-    return m_itemWindow;
-}
-
 void WinCreer::ButAnnu_Action()
 {
     close();
@@ -202,7 +197,7 @@ QCoro::Task<> WinCreer::ButCont_Action()
     TextScript = scriptText(finished, run->nbCText());
     if (m_qcmWindow && !m_qcmWindow->isClosed())
         m_qcmWindow->takeWizardQcm(*run);
-    HandOver handOver{.text = TextScript, .title = QStringLiteral("Script ") + finished.titre};
+    const HandOver script{.text = TextScript, .title = QStringLiteral("Script ") + finished.titre};
     close();
-    co_await handOverDocument(std::move(handOver));
+    co_await handOverDocument(script);
 }

@@ -68,9 +68,6 @@ public:
     void ButAnnu_Action();
     QCoro::Task<> ButCont_Action();
 
-    // The item window of the running loop, if any.
-    WinCreerListe *itemWindow() const;
-
 private:
     WizardFirstStep::Entries entries() const;
     void refuse(const QString &message);

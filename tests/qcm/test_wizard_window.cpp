@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -44,6 +45,12 @@ WinCreer *wizard()
 WinCreerListe *itemWindow()
 {
     return existingInstance<WinCreerListe>();
+}
+
+// A window closed, whether or not it has been deleted since.
+bool closed(const QPointer<VxWindow> &w)
+{
+    return !w || w->isClosed();
 }
 
 QLineEdit *noteField(WinCreer *w, int n)
@@ -278,10 +285,10 @@ private slots:
                     GuiTest::settle();
                     QVERIFY(itemWindow());
                 }
-                WinCreerListe *item = itemWindow();
+                const QPointer<VxWindow> item = itemWindow();
                 w->close();
                 GuiTest::settle();
-                QVERIFY(item->isClosed());
+                QVERIFY(closed(item));
             } else { // last check refused
                 press(itemWindow()->ButAnnu);
                 QCOMPARE(m_fx->dialogs.messageTexts(),
@@ -315,8 +322,9 @@ private slots:
         QVERIFY(item->EditNote2->isEnabled() && !item->EditNote3->isEnabled());
 
         typeItem(item, QStringLiteral("Le ciel est ?"), {"bleu", "", "vert"}, {"1-3"});
+        const QPointer<VxWindow> first = item;
         press(item->ButCont);
-        QVERIFY(item->isClosed());
+        QVERIFY(closed(first));
         item = itemWindow();
         QVERIFY(item && item->EditQuestion->toPlainText().isEmpty());
         typeItem(item, QStringLiteral("L'herbe\nest ?"), {"rouge", "verte", "grise"}, {"2", "4"});
@@ -433,11 +441,12 @@ private slots:
         press(w->ButCont);
         typeItem(itemWindow(), QStringLiteral("Q"), {"a", "b"}, {"1"});
         press(itemWindow()->ButCont);
-        WinCreerListe *item = itemWindow();
+        const QPointer<VxWindow> wizardShown = w;
+        const QPointer<VxWindow> item = itemWindow();
         m_qcm->close();
         GuiTest::settle();
-        QVERIFY(w->isClosed());
-        QVERIFY(item->isClosed());
+        QVERIFY(closed(wizardShown));
+        QVERIFY(closed(item));
         QVERIFY(!itemWindow());
         QVERIFY(!existingInstance<WinText>());
         QVERIFY(!winMain()->QCMIsopened);
@@ -452,10 +461,12 @@ private slots:
         w->EditTitre->setText(QStringLiteral("Autre"));
         press(w->ButCont);
         press(itemWindow()->ButSuivant);
-        WinCreerListe *item = itemWindow();
+        const QPointer<VxWindow> item = itemWindow();
+        const QPointer<VxWindow> wizardShown = w;
+        const QPointer<VxWindow> qcmWindow = m_qcm;
         QVERIFY(quitProgram());
         GuiTest::settle();
-        QVERIFY(item->isClosed() && w->isClosed() && m_qcm->isClosed());
+        QVERIFY(closed(item) && closed(wizardShown) && closed(qcmWindow));
         QVERIFY(*data == before);
         QVERIFY(!existingInstance<WinText>());
     }
