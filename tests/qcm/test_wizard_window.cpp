@@ -16,6 +16,7 @@
 #include "support/GuiTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -178,6 +179,27 @@ private slots:
         for (int k = 1; k <= 6; ++k)
             shown << noteField(w, k)->text();
         QCOMPARE(shown, notes);
+
+        // Counts that a load left out of range are not edited.
+        noteField(w, 1)->setText(QStringLiteral("Total"));
+        press(w->ButCont);
+        const QStringList refused = {"Le QCM actif n'est pas complet : chargez un script valide avant de l'éditer."};
+        QCOMPARE(m_fx->dialogs.messageTexts(), nbN >= 1 && nbN <= 6 ? QStringList() : refused);
+    }
+
+    void tabWalksTheFieldsThenTheButtons()
+    {
+        WinCreer *w = creer();
+        const QList<QWidget *> order = {w->EditTitre, w->EditComment, w->EditConsigne, w->EditNbC,
+                                        noteField(w, 1), noteField(w, 2), noteField(w, 3), noteField(w, 4),
+                                        noteField(w, 5), noteField(w, 6), w->ButCont, w->ButAnnu};
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->EditTitre->setFocus();
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), order[i]);
+        }
     }
 
     void firstStepRefusals_data()
