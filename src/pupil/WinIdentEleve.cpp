@@ -1,8 +1,6 @@
 #include "WinIdentEleve.h"
 
 #include "app/Dialogs.h"
-#include "app/SharedInstance.h"
-#include "dictation/WinZERI.h"
 #include "pupil/DateField.h"
 
 #include <QApplication>
@@ -122,14 +120,14 @@ void WinIdentEleve::Event_Open()
     // A pop-up given rows selects the first one: the design selects none.
     PopupClasse->setCurrentIndex(-1);
 
-    WinZERI *zeri = existingInstance<WinZERI>();
-    if (!zeri || !zeri->Edition)
+    const DictationData *data = Dictation.get();
+    if (!data || !data->Edition)
         return;
-    EditNom->setText(zeri->Nom);
-    EditPrenom->setText(zeri->Prenom);
-    EditDate->setText(zeri->DatePass);
-    EditNaiss->setText(zeri->DateNaiss);
-    const QString classe = zeri->Classe;
+    EditNom->setText(data->Nom);
+    EditPrenom->setText(data->Prenom);
+    EditDate->setText(data->DatePass);
+    EditNaiss->setText(data->DateNaiss);
+    const QString classe = data->Classe;
     if (classe.compare(QStringLiteral("CP"), Qt::CaseInsensitive) == 0)
         PopupClasse->setCurrentIndex(0);
     else if (classe.compare(QStringLiteral("CE1"), Qt::CaseInsensitive) == 0)
@@ -161,17 +159,15 @@ void WinIdentEleve::BoutonOK_Action()
     if (!age)
         return;
 
-    // The dictation window may have been closed while the dialog waited:
-    // there is then no record to fill, and the dialog just closes.
-    if (WinZERI *zeri = existingInstance<WinZERI>()) {
+    if (DictationData *data = Dictation.get()) {
         static const char *const codes[] = {"CP", "CE1", "CE2"};
-        zeri->Nom = EditNom->text();
-        zeri->Prenom = EditPrenom->text();
-        zeri->DatePass = EditDate->dateText();
-        zeri->DateNaiss = EditNaiss->dateText();
-        zeri->Age = *age;
-        zeri->Classe = QString::fromLatin1(codes[row]);
-        zeri->Abandon = false;
+        data->Nom = EditNom->text();
+        data->Prenom = EditPrenom->text();
+        data->DatePass = EditDate->dateText();
+        data->DateNaiss = EditNaiss->dateText();
+        data->Age = *age;
+        data->Classe = QString::fromLatin1(codes[row]);
+        data->Abandon = false;
     }
     close();
 }
