@@ -5,8 +5,8 @@
 #include "dictation/SpellCheck.h"
 #include "dictation/TextHelpers.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -85,14 +85,17 @@ WinCreerDICT::WinCreerDICT(QWidget *parent)
     bold.setBold(true);
     Label1->setFont(bold);
     ButCont = place(new QPushButton(QStringLiteral("OK"), this), "ButCont", 246, 536, 80, 22);
-    ButCont->setDefault(true);
+    setDefaultButton(ButCont);
     ButAnnu = place(new QPushButton(QStringLiteral("Annuler"), this), "ButAnnu", 154, 536, 80, 22);
     ButAnnu->setAutoDefault(false);
     Label10 = place(new QLabel(QStringLiteral("Reconsituer/Séparer/Ajouter mot absent  : utiliser le signe *"), this),
                     "Label10", 86, 505, 325, 23);
     Label10->setAlignment(Qt::AlignCenter);
+    // Size 10, or smaller where the system font is too wide for the line.
     QFont small = Label10->font();
-    small.setPointSize(10);
+    small.setPointSizeF(10);
+    while (small.pointSizeF() > 6 && QFontMetrics(small).horizontalAdvance(Label10->text()) > Label10->width())
+        small.setPointSizeF(small.pointSizeF() - 0.5);
     Label10->setFont(small);
     Label10->setToolTip(QStringLiteral("Ex séparer : lechat corriger en *le *chat\n"
                                        "Ex reconstituer : pa pillon corriger en *pa*pillon ou *papillon "));
@@ -172,14 +175,4 @@ void WinCreerDICT::ButCont_Action()
 void WinCreerDICT::ButAnnu_Action()
 {
     close();
-}
-
-void WinCreerDICT::keyPressEvent(QKeyEvent *event)
-{
-    // Return presses the default button wherever the areas leave it.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        ButCont->click();
-        return;
-    }
-    VxWindow::keyPressEvent(event);
 }

@@ -49,7 +49,4 @@ public:
     void ButCont_Action();
     void ButAnnu_Action();
     void Event_Open() override;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,7 +58,7 @@ WinIdentEleve::WinIdentEleve(QWidget *parent)
     PopupClasse->setFont(QApplication::font());
     BoutonOK = new QPushButton(QStringLiteral("OK"), panel);
     BoutonOK->setObjectName(QStringLiteral("BoutonOK"));
-    BoutonOK->setDefault(true);
+    setDefaultButton(BoutonOK);
     BoutonAnnuler = new QPushButton(QStringLiteral("Annuler"), panel);
     BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnuler"));
 
@@ -175,14 +174,4 @@ void WinIdentEleve::BoutonOK_Action()
 void WinIdentEleve::BoutonAnnuler_Action()
 {
     close();
-}
-
-void WinIdentEleve::keyPressEvent(QKeyEvent *event)
-{
-    // Return presses the default button "OK" wherever the focus is.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        BoutonOK->click();
-        return;
-    }
-    DateWindow::keyPressEvent(event);
 }

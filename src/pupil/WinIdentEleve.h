@@ -42,7 +42,4 @@ public:
     void Event_Close() override {}
     void BoutonOK_Action();
     void BoutonAnnuler_Action();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 };
