@@ -1,6 +1,7 @@
 #include "WinCreerDICT.h"
 
 #include "app/Dialogs.h"
+#include "app/Placement.h"
 #include "dictation/DictationTexts.h"
 #include "dictation/SpellCheck.h"
 #include "dictation/TextHelpers.h"
@@ -13,22 +14,14 @@
 
 namespace {
 
-template<class C>
-C *place(C *control, const char *name, int left, int top, int width, int height)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left, top, width, height);
-    return control;
-}
-
 QLabel *number(const char *name, const char *digit, QWidget *parent, int top)
 {
-    return place(new QLabel(QString::fromLatin1(digit), parent), name, 106, top, 8, 20);
+    return placed(new QLabel(QString::fromLatin1(digit), parent), name, 106, top, 8, 20);
 }
 
 QTextEdit *area(const char *name, QWidget *parent, int top, int height, const QString &tip, bool scrollBar)
 {
-    auto *edit = place(new QTextEdit(parent), name, 126, top, 265, height);
+    auto *edit = placed(new QTextEdit(parent), name, 126, top, 265, height);
     QFont f = edit->font();
     f.setPointSize(11);
     edit->setFont(f);
@@ -63,15 +56,15 @@ WinCreerDICT::WinCreerDICT(QWidget *parent)
 
     // Created bottom of the stacking first; the areas, labels and buttons
     // are then raised over the three frames, which only frame and caption.
-    GroupBoxCE2 = place(new QGroupBox(QStringLiteral("CE2"), this), "GroupBoxCE2", 30, 138, 431, 364);
+    GroupBoxCE2 = placed(new QGroupBox(QStringLiteral("CE2"), this), "GroupBoxCE2", 30, 138, 431, 364);
     Label6 = number("Label6", "2", this, 169);
     Label7 = number("Label7", "3", this, 231);
     Label8 = number("Label8", "4", this, 308);
     Label9 = number("Label9", "5", this, 430);
-    GroupBoxCE1 = place(new QGroupBox(QStringLiteral("CE1"), this), "GroupBoxCE1", 59, 39, 378, 352);
+    GroupBoxCE1 = placed(new QGroupBox(QStringLiteral("CE1"), this), "GroupBoxCE1", 59, 39, 378, 352);
     TextPart4 = area("TextPart4", this, 292, 65,
                      QStringLiteral("Transcrire ici le texte 4 : corriger é/è, a/à si point sur le j"), true);
-    GroupBoxCP = place(new QGroupBox(QStringLiteral("CP"), this), "GroupBoxCP", 81, 72, 325, 223);
+    GroupBoxCP = placed(new QGroupBox(QStringLiteral("CP"), this), "GroupBoxCP", 81, 72, 325, 223);
     Label5 = number("Label5", "1", this, 94);
     TextPart1 = area("TextPart1", this, 93, 33,
                      QStringLiteral("Transcrire ici le texte 1, espace entre les syllabes uniquement"), false);
@@ -79,17 +72,17 @@ WinCreerDICT::WinCreerDICT(QWidget *parent)
     TextPart2 = area("TextPart2", this, 166, 39,
                      QStringLiteral("Transcrire ici le texte 2 : voveza en un seul mot, corriger é/è"), true);
     TextPart5 = area("TextPart5", this, 410, 73, QStringLiteral("Transcrire ici le texte 5"), true);
-    Label1 = place(new QLabel(QStringLiteral("Copie pour la correction"), this), "Label1", 3, 14, 475, 20);
+    Label1 = placed(new QLabel(QStringLiteral("Copie pour la correction"), this), "Label1", 3, 14, 475, 20);
     Label1->setAlignment(Qt::AlignCenter);
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
-    ButCont = place(new QPushButton(QStringLiteral("OK"), this), "ButCont", 246, 536, 80, 22);
+    ButCont = placed(new QPushButton(QStringLiteral("OK"), this), "ButCont", 246, 536, 80, 22);
     setDefaultButton(ButCont);
-    ButAnnu = place(new QPushButton(QStringLiteral("Annuler"), this), "ButAnnu", 154, 536, 80, 22);
+    ButAnnu = placed(new QPushButton(QStringLiteral("Annuler"), this), "ButAnnu", 154, 536, 80, 22);
     ButAnnu->setAutoDefault(false);
-    Label10 = place(new QLabel(QStringLiteral("Reconsituer/Séparer/Ajouter mot absent  : utiliser le signe *"), this),
-                    "Label10", 86, 505, 325, 23);
+    Label10 = placed(new QLabel(QStringLiteral("Reconsituer/Séparer/Ajouter mot absent  : utiliser le signe *"), this),
+                     "Label10", 86, 505, 325, 23);
     Label10->setAlignment(Qt::AlignCenter);
     // Size 10, or smaller where the system font is too wide for the line.
     QFont small = Label10->font();

@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "app/Environment.h"
+#include "app/Placement.h"
 #include "app/SharedInstance.h"
 #include "app/ShowAndWait.h"
 #include "app/StartupRules.h"
@@ -26,26 +27,16 @@
 
 namespace {
 
-// A control's place is given in window coordinates, also inside a box.
-template<class C>
-C *place(C *control, const char *name, QWidget *parent, int left, int top, int width, int height)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    const QPoint origin = parent->mapTo(parent->window(), QPoint());
-    control->setGeometry(left - origin.x(), top - origin.y(), width, height);
-    return control;
-}
-
 QPushButton *button(const char *name, const QString &caption, QWidget *parent, int left, int top)
 {
-    auto *b = place(new QPushButton(caption, parent), name, parent, left, top, 70, 22);
+    auto *b = placed(new QPushButton(caption, parent), name, left, top, 70, 22);
     b->setAutoDefault(false);
     return b;
 }
 
 QGroupBox *box(const char *name, const QString &caption, QWidget *parent, int top)
 {
-    return place(new QGroupBox(caption, parent), name, parent, 20, top, 252, 67);
+    return placed(new QGroupBox(caption, parent), name, 20, top, 252, 67);
 }
 
 } // namespace
@@ -60,17 +51,17 @@ WinZERI::WinZERI(QWidget *parent)
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
 
-    BotQuit = place(new QPushButton(QStringLiteral("Fermer"), this), "BotQuit", this, 196, 344, 76, 22);
+    BotQuit = placed(new QPushButton(QStringLiteral("Fermer"), this), "BotQuit", 196, 344, 76, 22);
     BotQuit->setAutoDefault(false);
-    StaticText1 = place(new QLabel(QStringLiteral("Dictée RIDIZOV R"), this), "StaticText1", this, 20, 13, 252, 18);
+    StaticText1 = placed(new QLabel(QStringLiteral("Dictée RIDIZOV R"), this), "StaticText1", 20, 13, 252, 18);
     StaticText1->setAlignment(Qt::AlignCenter);
     QFont bold = StaticText1->font();
     bold.setBold(true);
     StaticText1->setFont(bold);
 
     GroupBox1 = box("GroupBox1", QStringLiteral("Dictée Active"), this, 120);
-    TitreDICT = place(new QLabel(QStringLiteral("Aucune dictée Chargée"), GroupBox1), "TitreDICT", GroupBox1, 29,
-                      139, 235, 45);
+    TitreDICT = placed(new QLabel(QStringLiteral("Aucune dictée Chargée"), GroupBox1), "TitreDICT", 29, 139, 235,
+                       45);
     TitreDICT->setAlignment(Qt::AlignCenter);
     QFont titleFont = TitreDICT->font();
     titleFont.setPointSize(10);

@@ -1,4 +1,5 @@
 // The count check of the five dictation texts and the texts of each class.
+#include "DictationSamples.h"
 #include "dictation/DictationTexts.h"
 
 #include <QStringList>
@@ -8,19 +9,11 @@
 #include <ostream>
 
 using namespace DictationTexts;
+using DictationSamples::words;
 
 namespace {
 
 QString q(const char *utf8) { return QString::fromUtf8(utf8); }
-
-// n + 1 words separated by n spaces.
-QString words(int spaces)
-{
-    QStringList w;
-    for (int i = 0; i <= spaces; ++i)
-        w << QStringLiteral("m%1").arg(i);
-    return w.join(QLatin1Char(' '));
-}
 
 const char *const kTooFewWords =
     "\nLes mots doivent être séparés par un espace.\nSi des mots sont collés, placez\n"
@@ -43,9 +36,10 @@ TEST_P(CountCheckTable, ExactMessage)
     static const int expected[] = {0, 9, 10, 13, 23, 25};
     ASSERT_EQ(expectedCount(c.text), expected[c.text]);
     // Typed with doubled spaces and a final full stop: cleaning comes first.
-    const QString typed = QStringLiteral("  ") + words(expected[c.text] + c.delta).replace(" ", "  ") + ".";
+    const QString wanted = words(QStringLiteral("m"), expected[c.text] + c.delta + 1);
+    const QString typed = QStringLiteral("  ") + QString(wanted).replace(" ", "  ") + ".";
     const CountCheck check = checkCount(c.text, typed);
-    EXPECT_EQ(check.cleaned, words(expected[c.text] + c.delta));
+    EXPECT_EQ(check.cleaned, wanted);
     EXPECT_EQ(check.verdict, c.delta < 0 ? Verdict::TooFew : c.delta > 0 ? Verdict::TooMany : Verdict::Right);
     EXPECT_EQ(check.message.toStdString(), std::string(c.message));
 }

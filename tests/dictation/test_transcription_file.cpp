@@ -1,5 +1,6 @@
 // The dictation transcription file: what the writer builds and what the
 // reader takes back, refuses, and survives.
+#include "DictationSamples.h"
 #include "app/Cp1252.h"
 #include "dictation/DictationTexts.h"
 #include "dictation/TranscriptionFile.h"
@@ -15,28 +16,16 @@ namespace {
 
 QString q(const char *utf8) { return QString::fromUtf8(utf8); }
 
-QString words(const char *stem, int count)
-{
-    QStringList w;
-    for (int i = 0; i < count; ++i)
-        w << QStringLiteral("%1%2").arg(QString::fromUtf8(stem)).arg(i);
-    return w.join(QLatin1Char(' '));
-}
+using DictationSamples::words;
+
+QString words(const char *stem, int count) { return words(QString::fromUtf8(stem), count); }
 
 // A pupil of the class with every text of the class at its right count.
 DictationData pupil(const QString &classe)
 {
-    DictationData d;
-    d.Nom = q("Martin-Dupré");
-    d.Prenom = q("Léa");
-    d.DatePass = q("05/03/2024");
-    d.DateNaiss = q("15/03/2016");
-    d.Age = q("7 ans 11 mois 18 jours");
-    d.Classe = classe;
-    const DictationTexts::ClassTexts texts = DictationTexts::classTexts(classe);
-    for (int k = texts.first; k <= texts.last; ++k)
-        d.bufPart(k) = words(k == 1 ? "syl" : "*mot", DictationTexts::expectedCount(k) + 1);
-    return d;
+    return DictationSamples::dictation(
+        classe, {q("Martin-Dupré"), q("Léa"), q("05/03/2024"), q("15/03/2016"), q("7 ans 11 mois 18 jours")},
+        q("*mot"));
 }
 
 // What the program held before the load: a different pupil, and the fields

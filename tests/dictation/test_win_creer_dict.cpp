@@ -1,5 +1,6 @@
 // The transcription entry window: its design, what its Open shows for each
 // class and mode, its OK (clean, check, store) and the spelling check.
+#include "DictationSamples.h"
 #include "app/SharedInstance.h"
 #include "dictation/DictationTexts.h"
 #include "dictation/SpellCheck.h"
@@ -20,18 +21,8 @@
 
 namespace {
 
-QString words(const QString &stem, int count)
-{
-    QStringList w;
-    for (int i = 0; i < count; ++i)
-        w << stem + QString::number(i);
-    return w.join(QLatin1Char(' '));
-}
-
-QString rightText(int k, const QString &stem = QStringLiteral("m"))
-{
-    return words(stem + QString::number(k) + QLatin1Char('w'), DictationTexts::expectedCount(k) + 1);
-}
+using DictationSamples::rightText;
+using DictationSamples::words;
 
 } // namespace
 

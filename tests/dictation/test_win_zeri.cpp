@@ -1,5 +1,6 @@
 // The dictation window: its design, "Fermer" and the open flag, "Charger",
 // "Créer"/"Editer" through both dialogs, "Liste" and "Générer".
+#include "DictationSamples.h"
 #include "app/Cp1252.h"
 #include "app/SharedInstance.h"
 #include "app/StartupRules.h"
@@ -30,19 +31,8 @@
 
 namespace {
 
-QString words(const char *stem, int count)
-{
-    QStringList w;
-    for (int i = 0; i < count; ++i)
-        w << QString::fromUtf8(stem) + QString::number(i);
-    return w.join(QLatin1Char(' '));
-}
-
-// Right texts 1 to 5, each recognisable by its stem.
-QString rightText(int k, const char *stem = "t")
-{
-    return words(QByteArray(stem).append(char('0' + k)).append('w').constData(), DictationTexts::expectedCount(k) + 1);
-}
+using DictationSamples::rightText;
+using DictationSamples::words;
 
 // What the dictation window shows of its state.
 struct Shown {
@@ -105,6 +95,17 @@ class TestWinZeri : public QObject
         editor->TextField->setPlainText(text);
         editor->TextHasChanged = changed;
         return editor;
+    }
+
+    // A generated plain text handed to a shown editor: no file, the toolbar's
+    // document items enabled.
+    bool shownInTheEditor(const QString &title, const QString &text, bool changed)
+    {
+        const WinText *editor = existingInstance<WinText>();
+        return editor && editor->isVisible() && editor->windowTitle() == title
+            && editor->TextField->toPlainText() == text && editor->TextHasChanged == changed && !editor->IsRtf
+            && editor->Document.isEmpty() && toolbar()->ToolOpen->isEnabled() && toolbar()->ToolSave->isEnabled()
+            && toolbar()->ToolPrinter->isEnabled();
     }
 
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -291,16 +292,8 @@ private slots:
         hold(QStringLiteral("CE2"));
         m_zeri->ButLancer->setEnabled(!shortText); // the load sets it either way
         m_zeri->ButEditer->setEnabled(false);
-        DictationData file;
-        file.Nom = QStringLiteral("Durand");
-        file.Prenom = QStringLiteral("Zoé");
-        file.DatePass = QStringLiteral("01/06/2023");
-        file.DateNaiss = QStringLiteral("02/02/2016");
-        file.Age = QStringLiteral("7 ans 3 mois 30 jours");
-        file.Classe = classe;
-        const DictationTexts::ClassTexts texts = DictationTexts::classTexts(classe);
-        for (int k = texts.first; k <= texts.last; ++k)
-            file.bufPart(k) = rightText(k, "f");
+        DictationData file = DictationSamples::dictation(
+            classe, {"Durand", "Zoé", "01/06/2023", "02/02/2016", "7 ans 3 mois 30 jours"}, "f");
         if (shortText)
             file.bufPart(shortText) = words("c", DictationTexts::expectedCount(shortText));
         openEditor(QStringLiteral("brouillon"), false);
@@ -323,13 +316,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
         QTest::addColumn<QString>("message");
-        DictationData d;
-        d.Nom = "Durand";
-        d.Prenom = "Zoé";
-        d.DatePass = "01/06/2023";
-        d.Classe = "CP";
-        for (int k = 1; k <= 3; ++k)
-            d.bufPart(k) = rightText(k);
+        const DictationData d = DictationSamples::dictation("CP", {"Durand", "Zoé", "01/06/2023", "", ""});
         const QByteArray whole = Cp1252::encode(TranscriptionFile::write(d));
         const QByteArray truncated = whole.left(whole.indexOf("\n\n#3") + 1);
         QTest::newRow("truncated") << truncated
@@ -410,18 +397,9 @@ private slots:
         QVERIFY(!d.Edition);
         QCOMPARE(shown(m_zeri), (Shown{"Zoé Durand : 04/03/2024", true, true}));
 
-        WinText *editor = existingInstance<WinText>();
-        QVERIFY(editor && editor->isVisible());
-        QCOMPARE(editor->windowTitle(), QStringLiteral("VAVA Zoé Durand"));
-        QCOMPARE(editor->TextField->toPlainText(), d.TexteDictee);
         QCOMPARE(d.TexteDictee, TranscriptionFile::write(d));
         QCOMPARE(d.TexteDictee.count('\n'), lines);
-        QVERIFY(editor->TextHasChanged);
-        QVERIFY(!editor->IsRtf);
-        QVERIFY(editor->Document.isEmpty());
-        QVERIFY(toolbar()->ToolOpen->isEnabled());
-        QVERIFY(toolbar()->ToolSave->isEnabled());
-        QVERIFY(toolbar()->ToolPrinter->isEnabled());
+        QVERIFY(shownInTheEditor("VAVA Zoé Durand", d.TexteDictee, true));
     }
 
     // Each way through the protocol, as the window shows it afterwards. A
@@ -495,14 +473,7 @@ private slots:
 
     void editerShowsTheStoredTextsAfterALoadWithAWrongCount()
     {
-        DictationData file;
-        file.Nom = "Durand";
-        file.Prenom = "Zoé";
-        file.DatePass = "01/06/2023";
-        file.DateNaiss = "02/02/2016";
-        file.Classe = "CE1";
-        for (int k = 1; k <= 4; ++k)
-            file.bufPart(k) = rightText(k, "f");
+        DictationData file = DictationSamples::dictation("CE1", {"Durand", "Zoé", "01/06/2023", "02/02/2016", ""}, "f");
         file.BufPart3 = words("c", 3);
         m_fx->dialogs.openFiles << writeTranscription("f.txt", transcriptionOf(file));
         click(m_zeri->ButCharger);
@@ -622,15 +593,7 @@ private slots:
         QVERIFY(toolbar()->ToolZERI->isEnabled());
         winMain()->updateMenus();
         QVERIFY(GuiTest::menuItem(winMain(), "OptionsZOZID")->isEnabled());
-        WinText *list = existingInstance<WinText>();
-        QCOMPARE(list->windowTitle(), QStringLiteral("phonétique.txt"));
-        QCOMPARE(list->TextField->toPlainText(), QStringLiteral("@déjà\ndéjà dejà\n"));
-        QVERIFY(!list->TextHasChanged);
-        QVERIFY(!list->IsRtf);
-        QVERIFY(list->Document.isEmpty());
-        QVERIFY(toolbar()->ToolOpen->isEnabled());
-        QVERIFY(toolbar()->ToolSave->isEnabled());
-        QVERIFY(toolbar()->ToolPrinter->isEnabled());
+        QVERIFY(shownInTheEditor("phonétique.txt", "@déjà\ndéjà dejà\n", false));
     }
 
     // ----------------------------------------------------------- "Générer"
