@@ -10,8 +10,12 @@ class WinText;
 // How a tool shows a text it produced: in a fresh editor, with the toolbar's
 // document items enabled and the document flags the tool asks for.
 //
-//     handOverDocument({.text = sheet, .title = "Passation " + titre,
-//                       .textHasChanged = HandOverFlag::False});
+//     const HandOver sheetShown{.text = sheet, .title = "Passation " + titre,
+//                               .textHasChanged = HandOverFlag::False};
+//     co_await handOverDocument(sheetShown);
+//
+// Name the HandOver: GCC 12 destroys a braced temporary twice when it is
+// handed by value to a coroutine that a coroutine awaits (use after free).
 //
 // A tool that styles ranges before showing calls putDocument, styles the
 // returned editor's TextField, then co_await showAndWait(editor).
