@@ -76,8 +76,7 @@ void BM_ItemWindowCreatedLoadedClosed(benchmark::State &state)
     current.EditionScript = true;
     auto run = std::make_shared<WizardRun>(current, firstStep("6", {"a", "b", "c", "d", "e", "f"}), true);
     for (auto _ : state) {
-        WinCreerListe *w = sharedInstance<WinCreerListe>();
-        w->setRun(run);
+        WinCreerListe *w = sharedInstance<WinCreerListe>([run](WinCreerListe *item) { item->setRun(run); });
         QCoreApplication::processEvents();
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QCoroTask>
+#include "app/ShowAndWait.h"
+
 #include <QString>
 
 #include <optional>
@@ -15,7 +16,8 @@ class WinText;
 //     co_await handOverDocument(sheetShown);
 //
 // Named, not braced inside the co_await: GCC 12 destroys the temporaries of
-// a co_await expression twice, which frees the text's memory twice.
+// a co_await expression twice, whatever the awaited call, which frees the
+// text's memory twice.
 //
 // A tool that styles ranges before showing calls putDocument, styles the
 // returned editor's TextField, then co_await showAndWait(editor).
@@ -38,8 +40,10 @@ struct HandOver {
 // close (its unsaved text is then left alone).
 WinText *putDocument(const HandOver &handOver);
 
-// putDocument, then shows the editor; the wait ends when it closes.
-QCoro::Task<> handOverDocument(HandOver handOver);
+// putDocument, then shows the editor; the wait ends when it closes. Not a
+// coroutine itself, so that the hand-over is done before the caller waits;
+// the caller still names its HandOver (see above).
+[[nodiscard]] WindowClosing handOverDocument(const HandOver &handOver);
 
 // Closes the editor when one is open, through its close question; false when
 // the editor refused to close.

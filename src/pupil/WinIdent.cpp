@@ -105,12 +105,10 @@ WinIdent::WinIdent(QWidget *parent)
     openDateFields();
 }
 
-void WinIdent::setPassation(std::shared_ptr<QcmData> record, QPointer<QCheckBox> ageOption)
+void WinIdent::Event_Open()
 {
-    m_record = std::move(record);
-    m_ageOption = std::move(ageOption);
-    if (m_record)
-        m_record->DatePass = DateRules::dateText(DateDepart);
+    if (Passation)
+        Passation->DatePass = DateRules::dateText(DateDepart);
     // With the Age option the birth date is validated, so its field must be
     // usable. It is enabled from its creation anyway: without the option it
     // stays editable and its text is stored unvalidated.
@@ -129,17 +127,17 @@ void WinIdent::showIdentity()
 
 bool WinIdent::ageAsked() const
 {
-    return m_ageOption && m_ageOption->isChecked();
+    return AgeOption && AgeOption->isChecked();
 }
 
 void WinIdent::BoutonFermer_Action()
 {
     // Without a record (no passation handed one) there is nothing to fill.
-    if (!m_record) {
+    if (!Passation) {
         close();
         return;
     }
-    QcmData &record = *m_record;
+    QcmData &record = *Passation;
     if (ageAsked()) {
         if (!IsValide(EditDate->dateText(), false))
             return;

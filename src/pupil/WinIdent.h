@@ -34,17 +34,18 @@ public:
     QTextEdit *EditConsigne = nullptr;   // the instructions, read-only
     QLabel *StaticTitre = nullptr;       // the QCM's comment
 
-    // What the passation hands over: the record that OK fills (its DatePass
-    // takes today's date at once) and the QCM window's "Age" option, read
-    // when OK is pressed. Without a record, OK just closes the dialog.
-    void setPassation(std::shared_ptr<QcmData> record, QPointer<QCheckBox> ageOption);
+    // What the passation hands over before the Open event: the record that
+    // OK fills, and the QCM window's "Age" option, read when OK is pressed.
+    // Without a record, OK only closes the dialog.
+    std::shared_ptr<QcmData> Passation;
+    QPointer<QCheckBox> AgeOption;
+
+    // Gives the record today's date as the passation date.
+    void Event_Open() override;
     // The eight identification controls, hidden in the design.
     void showIdentity();
     void BoutonFermer_Action();
 
 private:
     bool ageAsked() const;
-
-    std::shared_ptr<QcmData> m_record;
-    QPointer<QCheckBox> m_ageOption;
 };

@@ -1,5 +1,6 @@
 #include "DesignedControl.h"
 
+#include "app/Placement.h"
 #include "qcm/FieldEditMenu.h"
 
 #include <QLabel>
@@ -15,7 +16,7 @@ void makeWizardField(QWidget *field)
 
 QLineEdit *designedLineField(QWidget *parent, const char *name, int left, int top, int width, int height)
 {
-    auto *field = designedIn<QLineEdit>(name, {left, top, width, height}, parent);
+    auto *field = placed(new QLineEdit(parent), name, left, top, width, height);
     makeWizardField(field);
     return field;
 }
@@ -23,5 +24,5 @@ QLineEdit *designedLineField(QWidget *parent, const char *name, int left, int to
 QLabel *designedLabel(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
                       int height)
 {
-    return designedIn<QLabel>(name, {left, top, width, height}, parent, text);
+    return placed(new QLabel(text, parent), name, left, top, width, height);
 }

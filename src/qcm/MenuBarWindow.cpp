@@ -11,9 +11,12 @@ QWidget *MenuBarWindow::designContent(int width, int height)
     auto *content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
     content->setFixedSize(width, height);
-    layout->addWidget(content);
+    return content;
+}
 
+void MenuBarWindow::finishDesign(QWidget *content)
+{
+    static_cast<QBoxLayout *>(layout())->addWidget(content);
     const QSize frame = sizeHint();
     setFixedFrame(frame.width(), frame.height());
-    return content;
 }

@@ -13,6 +13,9 @@ public:
 
 protected:
     // Builds the menu bar and the content area, which the controls take as
-    // their parent (design positions count from its top-left corner).
+    // their parent: design positions count from its top-left corner, so the
+    // controls are placed while it still stands there, before finishDesign
+    // puts it under the menu bar and fixes the frame.
     QWidget *designContent(int width, int height);
+    void finishDesign(QWidget *content);
 };

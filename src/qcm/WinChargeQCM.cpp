@@ -1,7 +1,7 @@
 #include "WinChargeQCM.h"
 
-#include "app/DesignControl.h"
 #include "app/Dialogs.h"
+#include "app/Placement.h"
 #include "app/SharedInstance.h"
 #include "app/ShowAndWait.h"
 #include "app/TextFiles.h"
@@ -29,14 +29,9 @@ namespace {
 const QString kIncomplete = QStringLiteral(
     "Le QCM actif n'est pas complet : chargez un script valide avant de lancer une passation.");
 
-QPushButton *button(const char *name, const QString &caption, const QRect &at, QWidget *parent)
-{
-    return designControl<QPushButton>(name, at, parent, caption);
-}
-
 QLabel *label(const char *name, const QString &text, const QRect &at, QWidget *parent)
 {
-    auto *l = designControl<QLabel>(name, at, parent, text);
+    auto *l = placed(new QLabel(text, parent), name, at.x(), at.y(), at.width(), at.height());
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
 }
@@ -45,7 +40,7 @@ QLabel *label(const char *name, const QString &text, const QRect &at, QWidget *p
 // beside it names it. A click on that label does not tick the box.
 QCheckBox *option(const char *name, int left, int top, const QString &shownAs, QWidget *parent)
 {
-    auto *box = designControl<QCheckBox>(name, {left, top, 14, 14}, parent, QStringLiteral("Sans_titre"));
+    auto *box = placed(new QCheckBox(QStringLiteral("Sans_titre"), parent), name, left, top, 14, 14);
     box->setAccessibleName(shownAs);
     QFont f = box->font();
     f.setPointSize(10);
@@ -56,7 +51,7 @@ QCheckBox *option(const char *name, int left, int top, const QString &shownAs, Q
 // The QCM's title and comment: bold, centred, one line, dark red, size 10.
 QLabel *qcmLine(const char *name, const QString &text, const QRect &at, QWidget *parent)
 {
-    auto *l = designControl<QLabel>(name, at, parent, text);
+    auto *l = placed(new QLabel(text, parent), name, at.x(), at.y(), at.width(), at.height());
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(false);
     QFont f = l->font();
@@ -80,9 +75,9 @@ WinChargeQCM::WinChargeQCM(QWidget *parent)
 
     // The group boxes first, so that the controls drawn over them stay on
     // top; the controls then in the keyboard order, top to bottom.
-    GroupBox2 = designControl<QGroupBox>("GroupBox2", {5, 28, 395, 95}, this, QStringLiteral("Scripts"));
-    GroupBox1 = designControl<QGroupBox>("GroupBox1", {5, 135, 394, 91}, this, QStringLiteral("QCM Actif"));
-    GroupBox3 = designControl<QGroupBox>("GroupBox3", {5, 238, 395, 76}, this, QStringLiteral("Passation"));
+    GroupBox2 = placed(new QGroupBox(QStringLiteral("Scripts"), this), "GroupBox2", 5, 28, 395, 95);
+    GroupBox1 = placed(new QGroupBox(QStringLiteral("QCM Actif"), this), "GroupBox1", 5, 135, 394, 91);
+    GroupBox3 = placed(new QGroupBox(QStringLiteral("Passation"), this), "GroupBox3", 5, 238, 395, 76);
 
     StaticText1 = label("StaticText1", QStringLiteral("Gestion des QCM"), {5, 5, 395, 18}, this);
     StaticText1->setAlignment(Qt::AlignCenter);
@@ -90,17 +85,17 @@ WinChargeQCM::WinChargeQCM(QWidget *parent)
     bold.setBold(true);
     StaticText1->setFont(bold);
 
-    ButCreer = button("ButCreer", QStringLiteral("Créer"), {14, 54, 70, 22}, this);
-    ButCharger = button("ButCharger", QStringLiteral("Charger"), {96, 53, 70, 22}, this);
+    ButCreer = placed(new QPushButton(QStringLiteral("Créer"), this), "ButCreer", 14, 54, 70, 22);
+    ButCharger = placed(new QPushButton(QStringLiteral("Charger"), this), "ButCharger", 96, 53, 70, 22);
     CheckFPassation = option("CheckFPassation", 195, 57, QStringLiteral("Feuille de passation"), this);
     StaticText2 = label("StaticText2", QStringLiteral("Feuille de passation"), {221, 54, 153, 20}, this);
-    ButEditer = button("ButEditer", QStringLiteral("Editer"), {13, 86, 70, 22}, this);
+    ButEditer = placed(new QPushButton(QStringLiteral("Editer"), this), "ButEditer", 13, 86, 70, 22);
 
     TitreQCM = qcmLine("TitreQCM", QStringLiteral("Aucun script chargé"), {13, 153, 378, 26}, this);
     CommentQCM = qcmLine("CommentQCM", QString(), {12, 191, 378, 26}, this);
 
-    ButLancer = button("ButLancer", QStringLiteral("Lancer"), {14, 265, 70, 22}, this);
-    ButExport = button("ButExport", QStringLiteral("Exporter"), {96, 265, 70, 22}, this);
+    ButLancer = placed(new QPushButton(QStringLiteral("Lancer"), this), "ButLancer", 14, 265, 70, 22);
+    ButExport = placed(new QPushButton(QStringLiteral("Exporter"), this), "ButExport", 96, 265, 70, 22);
     CheckIdent = option("CheckIdent", 195, 261, QStringLiteral("Identité"), this);
     StaticText3 = label("StaticText3", QStringLiteral("Identité"), {221, 258, 74, 20}, this);
     CheckAge = option("CheckAge", 315, 261, QStringLiteral("Age"), this);
@@ -108,7 +103,7 @@ WinChargeQCM::WinChargeQCM(QWidget *parent)
     CheckChrono = option("CheckChrono", 195, 287, QStringLiteral("Chrono"), this);
     StaticText4 = label("StaticText4", QStringLiteral("Chrono"), {221, 284, 131, 20}, this);
 
-    BotQuit = button("BotQuit", QStringLiteral("Fermer"), {315, 335, 76, 22}, this);
+    BotQuit = placed(new QPushButton(QStringLiteral("Fermer"), this), "BotQuit", 315, 335, 76, 22);
 
     connect(BotQuit, &QPushButton::clicked, this, [this] { BotQuit_Action(); });
     connect(ButCharger, &QPushButton::clicked, this, [this] { ButCharger_Action(); });
@@ -204,8 +199,7 @@ QCoro::Task<> WinChargeQCM::openWizard()
 {
     const QPointer<WinChargeQCM> self(this);
     setBusy(true);
-    WinCreer *wizard = sharedInstance<WinCreer>();
-    wizard->setQcmWindow(this);
+    WinCreer *wizard = sharedInstance<WinCreer>([this](WinCreer *w) { w->setQcmWindow(this); });
     co_await showAndWait(wizard);
     if (!self || self->isClosed())
         co_return;
@@ -270,8 +264,11 @@ QCoro::Task<> WinChargeQCM::ButLancer_Action()
     if (CheckAge->isChecked())
         CheckIdent->setChecked(true);
 
-    WinIdent *ident = sharedInstance<WinIdent>();
-    ident->setPassation(data, CheckAge);
+    const QPointer<QCheckBox> ageOption(CheckAge);
+    WinIdent *ident = sharedInstance<WinIdent>([data, ageOption](WinIdent *w) {
+        w->Passation = data;
+        w->AgeOption = ageOption;
+    });
     if (CheckIdent->isChecked())
         ident->showIdentity();
     ident->setWindowTitle(QStringLiteral("Vernalix : ") + data->titre);
@@ -294,8 +291,7 @@ QCoro::Task<> WinChargeQCM::ButLancer_Action()
 
     for (int q = 0; q < data->NbQ; ++q) {
         Passation::prepareItem(*data, q);
-        WinLanceQCM *item = sharedInstance<WinLanceQCM>();
-        item->setPassation(data);
+        WinLanceQCM *item = sharedInstance<WinLanceQCM>([data](WinLanceQCM *w) { w->Passation = data; });
         item->QCMTitre->setText(Passation::itemHeading(q));
         item->QCMTextItem->setPlainText(data->TextQCM.at(data->questionIndex(q)));
         item->showChoices(data->NbC, data->EnonceChoix);

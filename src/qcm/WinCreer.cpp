@@ -4,6 +4,7 @@
 #include "app/SharedInstance.h"
 #include "app/ShowAndWait.h"
 #include "editor/DocumentHandOver.h"
+#include "app/Placement.h"
 #include "qcm/DesignedControl.h"
 #include "qcm/ScriptWriter.h"
 #include "qcm/WinChargeQCM.h"
@@ -11,6 +12,7 @@
 #include "qcm/WizardRun.h"
 #include "qcm/WizardValues.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +31,7 @@ WinCreer::WinCreer(QWidget *parent)
     QWidget *content = designContent(600, 317);
 
     GroupBox1 =
-        designedIn<QGroupBox>("GroupBox1", {4, 43, 402, 254}, content, QStringLiteral("Infos Globales"));
+        placed(new QGroupBox(QStringLiteral("Infos Globales"), content), "GroupBox1", 4, 43, 402, 254);
     EditTitre = designedLineField(GroupBox1, "EditTitre", 14, 88, 378, 26);
     EditComment = designedLineField(GroupBox1, "EditComment", 14, 140, 378, 26);
     EditConsigne = designedLineField(GroupBox1, "EditConsigne", 14, 193, 378, 26);
@@ -41,7 +43,7 @@ WinCreer::WinCreer(QWidget *parent)
                         QStringLiteral("Nombre de choix possibles pour la réponse (1 à 6) :"), 22, 243, 336, 20);
 
     GroupBox2 =
-        designedIn<QGroupBox>("GroupBox2", {420, 43, 160, 214}, content, QStringLiteral("Enoncé des Notes"));
+        placed(new QGroupBox(QStringLiteral("Enoncé des Notes"), content), "GroupBox2", 420, 43, 160, 214);
     const int tops[] = {68, 96, 128, 160, 192, 224};
     QLineEdit **notes[] = {&EditNote1, &EditNote2, &EditNote3, &EditNote4, &EditNote5, &EditNote6};
     for (int k = 0; k < kMaxNotes; ++k)
@@ -62,8 +64,8 @@ WinCreer::WinCreer(QWidget *parent)
                               QStringLiteral("Suivez les différentes étapes de cet assistant pour créer votre QCM"), 4,
                               5, 556, 18);
     StaticDescription->setAlignment(Qt::AlignCenter);
-    ButCont = designedIn<QPushButton>("ButCont", {506, 269, 85, 22}, content, QStringLiteral("Continuer"));
-    ButAnnu = designedIn<QPushButton>("ButAnnu", {409, 269, 85, 22}, content, QStringLiteral("Annuler"));
+    ButCont = placed(new QPushButton(QStringLiteral("Continuer"), content), "ButCont", 506, 269, 85, 22);
+    ButAnnu = placed(new QPushButton(QStringLiteral("Annuler"), content), "ButAnnu", 409, 269, 85, 22);
     ButCont->setAutoDefault(false);
     ButAnnu->setAutoDefault(false);
 
@@ -74,6 +76,7 @@ WinCreer::WinCreer(QWidget *parent)
 
     connect(ButCont, &QPushButton::clicked, this, [this] { ButCont_Action(); });
     connect(ButAnnu, &QPushButton::clicked, this, [this] { ButAnnu_Action(); });
+    finishDesign(content);
 }
 
 void WinCreer::setQcmWindow(WinChargeQCM *qcmWindow)
@@ -83,7 +86,6 @@ void WinCreer::setQcmWindow(WinChargeQCM *qcmWindow)
     // The wizard works for that window's current QCM: it goes with it.
     if (qcmWindow)
         connect(qcmWindow, &VxWindow::closed, this, &QWidget::close);
-    Event_Open();
 }
 
 void WinCreer::Event_Open()
@@ -170,8 +172,7 @@ QCoro::Task<> WinCreer::ButCont_Action()
     const QPointer<WinCreer> self(this);
     setRunning(true);
     for (;;) {
-        WinCreerListe *item = sharedInstance<WinCreerListe>();
-        item->setRun(run);
+        WinCreerListe *item = sharedInstance<WinCreerListe>([run](WinCreerListe *w) { w->setRun(run); });
         m_itemWindow = item;
         co_await showAndWait(item);
         if (!self || self->isClosed())

@@ -57,7 +57,7 @@ public:
     QPushButton *ButAnnu = nullptr; // "Annuler"
     QPushButton *ButCont = nullptr; // "Continuer"
 
-    // What the QCM window hands over when it opens the wizard: itself and
+    // What the QCM window hands over before the wizard opens: itself and
     // its current QCM, whose EditionScript gives the mode. The wizard reads
     // the current QCM, and writes it only when a run produces a script and
     // that window is still open.

@@ -1,9 +1,11 @@
 #include "WinCreerListe.h"
 
 #include "app/Dialogs.h"
+#include "app/Placement.h"
 #include "qcm/DesignedControl.h"
 #include "qcm/WizardValues.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,7 +15,7 @@ namespace {
 
 QPushButton *button(QWidget *parent, const char *name, const QString &text, int left, int top, int width)
 {
-    auto *b = designedIn<QPushButton>(name, {left, top, width, 22}, parent, text);
+    auto *b = placed(new QPushButton(text, parent), name, left, top, width, 22);
     b->setAutoDefault(false);
     return b;
 }
@@ -27,12 +29,12 @@ WinCreerListe::WinCreerListe(QWidget *parent)
     setWindowTitle(QStringLiteral("Vernalix : Création d'un script"));
     QWidget *content = designContent(600, 433);
 
-    GroupBox1 = designedIn<QGroupBox>("GroupBox1", {5, 20, 414, 131}, content,
-                                      QStringLiteral("Entrez le texte de la Question :"));
-    GroupBox4 = designedIn<QGroupBox>("GroupBox4", {5, 155, 414, 266}, content,
-                                      QStringLiteral("Entrez les réponses possibles :"));
-    GroupBox3 = designedIn<QGroupBox>("GroupBox3", {422, 20, 171, 213}, content,
-                                      QStringLiteral("Attribution des notes :"));
+    GroupBox1 = placed(new QGroupBox(QStringLiteral("Entrez le texte de la Question :"), content), "GroupBox1", 5,
+                       20, 414, 131);
+    GroupBox4 = placed(new QGroupBox(QStringLiteral("Entrez les réponses possibles :"), content), "GroupBox4", 5,
+                       155, 414, 266);
+    GroupBox3 = placed(new QGroupBox(QStringLiteral("Attribution des notes :"), content), "GroupBox3", 422, 20,
+                       171, 213);
     ButCont = button(content, "ButCont", QStringLiteral("Valider"), 476, 316, 70);
     ButAnnu = button(content, "ButAnnu", QStringLiteral("Quitter"), 476, 264, 70);
     ButSuivant = button(content, "ButSuivant", QStringLiteral("Suivant"), 523, 385, 70);
@@ -40,7 +42,7 @@ WinCreerListe::WinCreerListe(QWidget *parent)
     ButSuivant->setVisible(false);
     ButPrecedent->setVisible(false);
 
-    EditQuestion = designedIn<QPlainTextEdit>("EditQuestion", {13, 44, 400, 99}, GroupBox1);
+    EditQuestion = placed(new QPlainTextEdit(GroupBox1), "EditQuestion", 13, 44, 400, 99);
     makeWizardField(EditQuestion);
     EditQuestion->setTabChangesFocus(true);
     EditQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -82,6 +84,7 @@ WinCreerListe::WinCreerListe(QWidget *parent)
     connect(ButAnnu, &QPushButton::clicked, this, [this] { ButAnnu_Action(); });
     connect(ButSuivant, &QPushButton::clicked, this, [this] { ButSuivant_Action(); });
     connect(ButPrecedent, &QPushButton::clicked, this, [this] { ButPrecedent_Action(); });
+    finishDesign(content);
 }
 
 std::array<QLineEdit *, kMaxChoices> WinCreerListe::choiceFields() const
@@ -102,7 +105,6 @@ std::array<QLabel *, kMaxNotes> WinCreerListe::noteLabels() const
 void WinCreerListe::setRun(std::shared_ptr<WizardRun> run)
 {
     m_run = std::move(run);
-    Event_Open();
 }
 
 void WinCreerListe::Event_Open()

@@ -14,7 +14,7 @@ class QPushButton;
 
 // The wizard's item window: one item of the QCM at a time, its question, its
 // choices and the answer line of each note. The wizard's item loop opens one
-// per item and hands it the run it works on (setRun); "Valider" (creation)
+// per item and hands it the run it works on (setRun, before it opens); "Valider" (creation)
 // and "Suivant" or "Précédent" (edition) store the item into that run's
 // working copy and close the window, "Quitter" ends the loop. After a refusal
 // the window stays open with what was typed.
@@ -63,11 +63,12 @@ public:
     QLabel *NomNote5 = nullptr;
     QLabel *NomNote6 = nullptr;
 
-    // Takes the loop's run: the title and buttons of its mode, the fields
-    // enabled up to its numbers of choices and notes, the labels captioned
-    // with its note names, and the stored item at its cursors.
+    // The loop's run, handed over before the window opens.
     void setRun(std::shared_ptr<WizardRun> run);
 
+    // From the run: the title and buttons of its mode, the fields enabled up
+    // to its numbers of choices and notes, the labels captioned with its
+    // note names, and the stored item at its cursors.
     void Event_Open() override;
     void ButCont_Action();
     void ButSuivant_Action();

@@ -1,6 +1,6 @@
 #include "WinLanceQCM.h"
 
-#include "app/DesignControl.h"
+#include "app/Placement.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -11,22 +11,16 @@ namespace {
 
 QCheckBox *tick(const char *name, int top, QWidget *parent)
 {
-    return designControl<QCheckBox>(name, {12, top, 16, 19}, parent, QStringLiteral("Sans_titre"));
+    return placed(new QCheckBox(QStringLiteral("Sans_titre"), parent), name, 12, top, 16, 19);
 }
 
 QLabel *choice(const char *name, const QString &text, int top, QWidget *parent)
 {
-    auto *l = designControl<QLabel>(name, {40, top, 343, 20}, parent, text);
+    auto *l = placed(new QLabel(text, parent), name, 40, top, 343, 20);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
 }
 
-QPushButton *button(const char *name, const QString &caption, const QRect &at, QWidget *parent)
-{
-    auto *b = designControl<QPushButton>(name, at, parent, caption);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -46,10 +40,10 @@ WinLanceQCM::WinLanceQCM(QWidget *parent)
     p.setColor(QPalette::Text, Qt::black);
     setPalette(p);
 
-    QCMTitre = designControl<QLabel>("QCMTitre", {9, 8, 386, 20}, this, QStringLiteral("Question 1"));
+    QCMTitre = placed(new QLabel(QStringLiteral("Question 1"), this), "QCMTitre", 9, 8, 386, 20);
     QCMTitre->setAlignment(Qt::AlignCenter);
 
-    QCMTextItem = designControl<QTextEdit>("QCMTextItem", {9, 42, 386, 99}, this);
+    QCMTextItem = placed(new QTextEdit(this), "QCMTextItem", 9, 42, 386, 99);
     QCMTextItem->setReadOnly(true);
     QCMTextItem->setAcceptRichText(false);
     QCMTextItem->setTabChangesFocus(true);
@@ -71,8 +65,9 @@ WinLanceQCM::WinLanceQCM(QWidget *parent)
     CheckBox6 = tick("CheckBox6", 312, this);
     Reponse6 = choice("Reponse6", QStringLiteral("Texte de la réponse 6"), 312, this);
 
-    BoutQuit = button("BoutQuit", QStringLiteral("Abandonner"), {185, 345, 101, 22}, this);
-    PushButton1 = button("PushButton1", QStringLiteral("OK"), {298, 345, 84, 22}, this);
+    // Neither button is the default one: Return and Escape press nothing.
+    BoutQuit = placed(new QPushButton(QStringLiteral("Abandonner"), this), "BoutQuit", 185, 345, 101, 22);
+    PushButton1 = placed(new QPushButton(QStringLiteral("OK"), this), "PushButton1", 298, 345, 84, 22);
 
     // The ticks in choice order, then "OK", "Abandonner" and the question.
     QWidget *order[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6,
@@ -95,11 +90,6 @@ std::array<QLabel *, kMaxChoices> WinLanceQCM::labels() const
     return {Reponse1, Reponse2, Reponse3, Reponse4, Reponse5, Reponse6};
 }
 
-void WinLanceQCM::setPassation(std::shared_ptr<QcmData> state)
-{
-    m_state = std::move(state);
-}
-
 void WinLanceQCM::showChoices(int nbC, const FixedList<QString, kNoteSlots> &texts)
 {
     for (int r = 0; r < kMaxChoices; ++r) {
@@ -114,16 +104,16 @@ void WinLanceQCM::showChoices(int nbC, const FixedList<QString, kNoteSlots> &tex
 
 void WinLanceQCM::PushButton1_Action()
 {
-    if (m_state) {
+    if (Passation) {
         for (int c = 0; c < kMaxChoices; ++c)
-            m_state->setCheck(c, boxes()[c]->isChecked());
+            Passation->setCheck(c, boxes()[c]->isChecked());
     }
     close();
 }
 
 void WinLanceQCM::BoutQuit_Action()
 {
-    if (m_state)
-        m_state->Bad = true;
+    if (Passation)
+        Passation->Bad = true;
     close();
 }

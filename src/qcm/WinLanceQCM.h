@@ -38,9 +38,10 @@ public:
     QPushButton *BoutQuit = nullptr;    // "Abandonner"
     QPushButton *PushButton1 = nullptr; // "OK"
 
-    // Where "OK" writes check1 to check6 and "Abandonner" sets Bad. Without
-    // it the buttons only close the window.
-    void setPassation(std::shared_ptr<QcmData> state);
+    // Where "OK" writes check1 to check6 and "Abandonner" sets Bad, handed
+    // over by the passation; without it the buttons only close the window.
+    std::shared_ptr<QcmData> Passation;
+
     // The first nbC rows show these choice texts; the others are hidden.
     void showChoices(int nbC, const FixedList<QString, kNoteSlots> &texts);
 
@@ -50,6 +51,4 @@ public:
 private:
     std::array<QCheckBox *, kMaxChoices> boxes() const;
     std::array<QLabel *, kMaxChoices> labels() const;
-
-    std::shared_ptr<QcmData> m_state;
 };

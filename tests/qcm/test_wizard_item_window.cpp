@@ -45,11 +45,10 @@ QcmData threeItems()
     return qcm;
 }
 
+// A fresh item window on the run, as the wizard's loop opens it.
 WinCreerListe *itemWindow(const std::shared_ptr<WizardRun> &run)
 {
-    WinCreerListe *w = sharedInstance<WinCreerListe>();
-    w->setRun(run);
-    return w;
+    return sharedInstance<WinCreerListe>([run](WinCreerListe *w) { w->setRun(run); });
 }
 
 QList<bool> enabled(WinCreerListe *w, const char *prefix)
