@@ -49,14 +49,28 @@ QString writeError(const QFileDevice &file, const QString &path)
 
 } // namespace
 
-ReadResult readBytes(const QString &path, QByteArray *bytes)
+ReadResult openForReading(QFile &file, const QString &path)
 {
     ReadResult r;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    file.setFileName(path);
+    r.ok = file.open(QIODevice::ReadOnly);
+    if (!r.ok)
         r.error = readError(file, path);
+    return r;
+}
+
+QString readFailure(const QFile &file, const QString &path)
+{
+    return readError(file, path);
+}
+
+ReadResult readBytes(const QString &path, QByteArray *bytes)
+{
+    QFile file;
+    ReadResult r = openForReading(file, path);
+    if (!r.ok)
         return r;
-    }
+    r.ok = false;
     *bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         r.error = readError(file, path);

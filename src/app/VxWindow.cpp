@@ -4,9 +4,11 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 bool g_appQuitting = false;
@@ -59,6 +61,14 @@ bool VxWindow::appQuitting()
 void VxWindow::setAppQuitting(bool quitting)
 {
     g_appQuitting = quitting;
+}
+
+void VxWindow::setFixedFrame(int width, int height)
+{
+    setCloseAndMinimiseBoxesOnly();
+    setFixedSize(width, height);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void VxWindow::installMenuBar(QBoxLayout *layout)

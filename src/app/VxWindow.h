@@ -69,6 +69,9 @@ protected:
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                        | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     }
+    // A window of fixed size with close and minimise boxes, at the centre of
+    // the main screen.
+    void setFixedFrame(int width, int height);
     // The window's default button: drawn as such, and pressed by Return and
     // Enter wherever the focus is (a plain window, unlike a dialog, does not
     // do it by itself). Keys a focused control takes for itself, such as a

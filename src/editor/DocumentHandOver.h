@@ -11,8 +11,13 @@ class WinText;
 // How a tool shows a text it produced: in a fresh editor, with the toolbar's
 // document items enabled and the document flags the tool asks for.
 //
-//     co_await handOverDocument({.text = sheet, .title = "Passation " + titre,
-//                                .textHasChanged = HandOverFlag::False});
+//     const HandOver sheetShown{.text = sheet, .title = "Passation " + titre,
+//                               .textHasChanged = HandOverFlag::False};
+//     co_await handOverDocument(sheetShown);
+//
+// Named, not braced inside the co_await: GCC 12 destroys the temporaries of
+// a co_await expression twice, whatever the awaited call, which frees the
+// text's memory twice.
 //
 // A tool that styles ranges before showing calls putDocument, styles the
 // returned editor's TextField, then co_await showAndWait(editor).
@@ -36,9 +41,8 @@ struct HandOver {
 WinText *putDocument(const HandOver &handOver);
 
 // putDocument, then shows the editor; the wait ends when it closes. Not a
-// coroutine itself: the hand-over is done before the caller waits, so a
-// braced temporary argument is never kept across the wait (GCC 12 destroys
-// such a temporary twice when a coroutine takes it by value).
+// coroutine itself, so that the hand-over is done before the caller waits;
+// the caller still names its HandOver (see above).
 [[nodiscard]] WindowClosing handOverDocument(const HandOver &handOver);
 
 // Closes the editor when one is open, through its close question; false when

@@ -23,11 +23,13 @@
 
 namespace {
 
-// A tool's handler: hands a text over, then marks that it went on.
+// A tool's handler: hands a text over, then marks that it went on. The text
+// is built at run time, as a tool's is, so that it lives on the heap.
 QCoro::Task<> handOverThenMark(bool *resumed)
 {
-    co_await handOverDocument({.text = QStringLiteral("#Vernalix script file"),
-                               .title = QStringLiteral("Script Lecture")});
+    const HandOver script{.text = QStringLiteral("#Vernalix script file\n") + QStringLiteral("//").repeated(500),
+                          .title = QStringLiteral("Script ") + QStringLiteral("Lecture")};
+    co_await handOverDocument(script);
     *resumed = true;
 }
 
@@ -398,7 +400,8 @@ private slots:
         bool resumed = false;
         handOverThenMark(&resumed);
         GuiTest::drive<WinText>([&](WinText *e) {
-            shownWhileWaiting = e->isVisible() && e->windowTitle() == QLatin1String("Script Lecture");
+            shownWhileWaiting = e->isVisible() && e->windowTitle() == QLatin1String("Script Lecture")
+                             && e->TextField->toPlainText().endsWith(QStringLiteral("////"));
             QVERIFY(!resumed);
         });
         QVERIFY(shownWhileWaiting);

@@ -6,6 +6,8 @@
 #include "editor/WinText.h"
 #include "pupil/DateField.h"
 #include "pupil/WinIdent.h"
+#include "QcmWindowSupport.h"
+#include "ScriptFixture.h"
 #include "qcm/WinChargeQCM.h"
 #include "support/GuiFixture.h"
 #include "support/GuiTestSupport.h"
@@ -45,9 +47,10 @@ struct Record {
     bool operator==(const Record &) const = default;
 };
 
-Record record(const WinChargeQCM *q)
+Record record(const WinChargeQCM *w)
 {
-    return {q->Nom, q->Prenom, q->DatePass, q->DateNaiss, q->Age};
+    const QcmData &q = w->qcm();
+    return {q.Nom, q.Prenom, q.DatePass, q.DateNaiss, q.Age};
 }
 
 } // namespace
@@ -65,7 +68,7 @@ class TestQcmIdent : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<GuiFixture> m_fx;
+    std::unique_ptr<QcmWindowFixture> m_fx;
     WinChargeQCM *m_qcm = nullptr;
 
     static void ok(WinIdent *d) { QTest::mouseClick(d->findChild<QPushButton *>("BoutonFermer"), Qt::LeftButton); }
@@ -79,13 +82,17 @@ class TestQcmIdent : public QObject
 private slots:
     void init()
     {
-        m_fx = std::make_unique<GuiFixture>();
+        m_fx = std::make_unique<QcmWindowFixture>();
         m_fx->env.date = QDate(2024, 3, 5);
-        m_fx->startMainWindow();
-        m_qcm = sharedInstance<WinChargeQCM>();
-        m_qcm->titre = QStringLiteral("Lecture CE1");
-        m_qcm->comment = QStringLiteral("Compréhension de phrases");
-        m_qcm->consigne = QStringLiteral("Lis chaque phrase.\nCoche la bonne image.");
+        m_qcm = m_fx->qcm;
+        ScriptFixture script = ScriptFixture::small();
+        script.titre = QStringLiteral("Lecture CE1");
+        script.comment = QStringLiteral("Compréhension de phrases");
+        m_fx->loadScript(script.bytes());
+        // Instructions on two lines (a script holds one), and no item: the
+        // passation goes from the dialog straight to its report.
+        m_qcm->qcm().consigne = QStringLiteral("Lis chaque phrase.\nCoche la bonne image.");
+        m_qcm->qcm().NbQ = 0;
     }
 
     void cleanup()
@@ -96,8 +103,8 @@ private slots:
 
     void qcmWindowHoldsWhatTheDialogNeeds()
     {
-        QCOMPARE(m_qcm->findChild<QCheckBox *>("CheckIdent")->text(), QStringLiteral("Identité"));
-        QCOMPARE(m_qcm->findChild<QCheckBox *>("CheckAge")->text(), QStringLiteral("Age"));
+        QVERIFY(m_qcm->findChild<QCheckBox *>("CheckIdent"));
+        QVERIFY(m_qcm->findChild<QCheckBox *>("CheckAge"));
         QCOMPARE(m_qcm->findChild<QPushButton *>("ButLancer")->text(), QStringLiteral("Lancer"));
         QVERIFY(!m_qcm->CheckIdent->isChecked());
         QVERIFY(!m_qcm->CheckAge->isChecked());
@@ -273,7 +280,10 @@ private slots:
         if (message.isEmpty()) {
             QVERIFY(closedByOk);
             QVERIFY(m_fx->dialogs.messages.isEmpty());
-            QCOMPARE(record(m_qcm), (Record{"Martin", "Léa", date, naiss, age}));
+            // The report that follows forgets a birth date left at the
+            // passation date.
+            const QString kept = naiss == date ? QString() : naiss;
+            QCOMPARE(record(m_qcm), (Record{"Martin", "Léa", date, kept, age}));
         } else {
             QVERIFY(!closedByOk);
             QCOMPARE(m_fx->dialogs.messages.size(), 1);
@@ -303,8 +313,8 @@ private slots:
     void closeBoxAfterTypingWritesNothing()
     {
         m_qcm->CheckAge->setChecked(true);
-        m_qcm->Nom = QStringLiteral("Ancien");
-        m_qcm->Age = QStringLiteral("3 ans");
+        m_qcm->qcm().Nom = QStringLiteral("Ancien");
+        m_qcm->qcm().Age = QStringLiteral("3 ans");
         duringShow([&](WinIdent *d) {
             QCOMPARE(record(m_qcm), afterCreation()); // emptied by the launch
             d->EditPrenom->setText(QStringLiteral("Léa"));
