@@ -44,7 +44,7 @@ bool VxWindow::runMenuHandler(const QString &itemName)
     if (it == m_menuHandlers.constEnd())
         return false;
     // Copy: the handler may close this window.
-    const std::function<bool()> handler = it.value();
+    const std::function<void()> handler = it.value();
     handler();
     return true;
 }
@@ -63,11 +63,6 @@ void VxWindow::installMenuBar(QBoxLayout *layout)
 {
     m_menuBar = new MenuBarMain(this);
     layout->setMenuBar(m_menuBar);
-}
-
-void VxWindow::addMenuHandler(const QString &itemName, std::function<bool()> handler)
-{
-    m_menuHandlers.insert(itemName, std::move(handler));
 }
 
 void VxWindow::closeEvent(QCloseEvent *event)

@@ -70,7 +70,14 @@ protected:
     }
     // Builds this window's menu bar and puts it on top of the layout.
     void installMenuBar(QBoxLayout *layout);
-    void addMenuHandler(const QString &itemName, std::function<bool()> handler);
+    // The handler's result is read by nothing. A handler that waits on a
+    // window is a coroutine: starting it is all the dispatch does, and it goes
+    // on by itself when that window closes.
+    template<class Handler>
+    void addMenuHandler(const QString &itemName, Handler handler)
+    {
+        m_menuHandlers.insert(itemName, [handler] { (void)handler(); });
+    }
 
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -83,5 +90,5 @@ private:
     bool m_visibleAtCreation = true;
     quint64 m_creationOrder = 0;
     MenuBarMain *m_menuBar = nullptr;
-    QHash<QString, std::function<bool()>> m_menuHandlers;
+    QHash<QString, std::function<void()>> m_menuHandlers;
 };

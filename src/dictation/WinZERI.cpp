@@ -31,8 +31,8 @@ WinZERI::WinZERI(QWidget *parent)
     ButEditer->setObjectName(QStringLiteral("ButEditer"));
     ButEditer->setGeometry(193, 68, 70, 22);
 
-    connect(ButCreer, &QPushButton::clicked, this, &WinZERI::ButCreer_Action);
-    connect(ButEditer, &QPushButton::clicked, this, &WinZERI::ButEditer_Action);
+    connect(ButCreer, &QPushButton::clicked, this, [this] { ButCreer_Action(); });
+    connect(ButEditer, &QPushButton::clicked, this, [this] { ButEditer_Action(); });
 }
 
 void WinZERI::Event_Open()
@@ -51,17 +51,17 @@ void WinZERI::Event_Close()
     winMain()->BATIsOpened = false;
 }
 
-void WinZERI::ButCreer_Action()
+QCoro::Task<> WinZERI::ButCreer_Action()
 {
-    identify(false);
+    co_await identify(false);
 }
 
-void WinZERI::ButEditer_Action()
+QCoro::Task<> WinZERI::ButEditer_Action()
 {
-    identify(true);
+    co_await identify(true);
 }
 
-void WinZERI::identify(bool edition)
+QCoro::Task<> WinZERI::identify(bool edition)
 {
     // The identification step of the dictation dialog protocol.
     Abandon = true;
@@ -69,9 +69,9 @@ void WinZERI::identify(bool edition)
     WinIdentEleve *ident = sharedInstance<WinIdentEleve>();
     ident->EditPrenom->setFocus();
     const QPointer<WinZERI> self(this);
-    showAndWait(ident);
+    co_await showAndWait(ident);
     // This window may have been closed while the dialog waited.
     if (!self || self->isClosed() || Abandon)
-        return;
+        co_return;
     // The transcription entry and the hand-over are not built yet.
 }

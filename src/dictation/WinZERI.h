@@ -2,6 +2,8 @@
 
 #include "app/VxWindow.h"
 
+#include <QCoroTask>
+
 class QGroupBox;
 class QPushButton;
 
@@ -38,9 +40,9 @@ public:
 
     // "Créer" and "Editer". So far only their identification step; each
     // ends after the identification dialog.
-    void ButCreer_Action();
-    void ButEditer_Action();
+    QCoro::Task<> ButCreer_Action();
+    QCoro::Task<> ButEditer_Action();
 
 private:
-    void identify(bool edition);
+    QCoro::Task<> identify(bool edition);
 };

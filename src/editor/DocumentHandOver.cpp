@@ -53,7 +53,7 @@ WinText *putDocument(const HandOver &handOver)
     return editor;
 }
 
-void handOverDocument(const HandOver &handOver)
+QCoro::Task<> handOverDocument(HandOver handOver)
 {
-    showAndWait(putDocument(handOver));
+    co_await showAndWait(putDocument(handOver));
 }

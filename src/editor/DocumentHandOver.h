@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QString>
 
 #include <optional>
@@ -13,7 +14,7 @@ class WinText;
 //                       .textHasChanged = HandOverFlag::False});
 //
 // A tool that styles ranges before showing calls putDocument, styles the
-// returned editor's TextField, then showAndWait(editor).
+// returned editor's TextField, then co_await showAndWait(editor).
 enum class HandOverFlag { Left, False, True };
 
 struct HandOver {
@@ -33,8 +34,8 @@ struct HandOver {
 // close (its unsaved text is then left alone).
 WinText *putDocument(const HandOver &handOver);
 
-// putDocument, then shows the editor and waits until it closes.
-void handOverDocument(const HandOver &handOver);
+// putDocument, then shows the editor; the wait ends when it closes.
+QCoro::Task<> handOverDocument(HandOver handOver);
 
 // Closes the editor when one is open, through its close question; false when
 // the editor refused to close.

@@ -44,7 +44,7 @@ WinChargeQCM::WinChargeQCM(QWidget *parent)
     CheckAge->setFont(small);
     CheckAge->setGeometry(315, 258, 80, 20);
 
-    connect(ButLancer, &QPushButton::clicked, this, &WinChargeQCM::ButLancer_Action);
+    connect(ButLancer, &QPushButton::clicked, this, [this] { ButLancer_Action(); });
 }
 
 void WinChargeQCM::Event_Open()
@@ -63,7 +63,7 @@ void WinChargeQCM::Event_Close()
     winMain()->QCMIsopened = false;
 }
 
-void WinChargeQCM::ButLancer_Action()
+QCoro::Task<> WinChargeQCM::ButLancer_Action()
 {
     // The identification step.
     Nom = QString();
@@ -91,7 +91,7 @@ void WinChargeQCM::ButLancer_Action()
     ident->setWindowTitle(QStringLiteral("Vernalix : ") + titre);
     ident->StaticTitre->setText(comment);
     ident->EditConsigne->setPlainText(consigne);
-    showAndWait(ident);
+    co_await showAndWait(ident);
 
     // The rest of the passation (the items, the scoring and the report) is
     // not built yet. This window may have been closed while the dialog

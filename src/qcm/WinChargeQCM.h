@@ -2,6 +2,8 @@
 
 #include "app/VxWindow.h"
 
+#include <QCoroTask>
+
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -38,5 +40,5 @@ public:
 
     // "Lancer": the passation. So far only its identification step; it
     // ends after the identification dialog.
-    void ButLancer_Action();
+    QCoro::Task<> ButLancer_Action();
 };

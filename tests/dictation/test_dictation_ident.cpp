@@ -17,13 +17,23 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
-// Runs body on the dialog while the handler waits on it, then closes it.
+// What the test does on the dialog that the next click shows.
+std::function<void(WinIdentEleve *)> g_duringShow = [](WinIdentEleve *) {};
+
 void duringShow(std::function<void(WinIdentEleve *)> body)
 {
-    GuiTest::duringShow<WinIdentEleve>(std::move(body));
+    g_duringShow = std::move(body);
+}
+
+// The clicked action now waits on the dialog: run the body on it, close it
+// if the body left it open, and let the action go on.
+void driveDialog()
+{
+    GuiTest::drive<WinIdentEleve>(std::exchange(g_duringShow, [](WinIdentEleve *) {}));
 }
 
 struct Record {
@@ -69,8 +79,16 @@ class TestDictationIdent : public QObject
     std::unique_ptr<GuiFixture> m_fx;
     WinZERI *m_zeri = nullptr;
 
-    void creer() { QTest::mouseClick(m_zeri->findChild<QPushButton *>("ButCreer"), Qt::LeftButton); }
-    void editer() { QTest::mouseClick(m_zeri->findChild<QPushButton *>("ButEditer"), Qt::LeftButton); }
+    void creer()
+    {
+        QTest::mouseClick(m_zeri->findChild<QPushButton *>("ButCreer"), Qt::LeftButton);
+        driveDialog();
+    }
+    void editer()
+    {
+        QTest::mouseClick(m_zeri->findChild<QPushButton *>("ButEditer"), Qt::LeftButton);
+        driveDialog();
+    }
     QString focusOf(WinIdentEleve *d) { return d->focusWidget() ? d->focusWidget()->objectName() : QString(); }
     void stored(const Record &r)
     {

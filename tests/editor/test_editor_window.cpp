@@ -23,6 +23,14 @@
 
 namespace {
 
+// A tool's handler: hands a text over, then marks that it went on.
+QCoro::Task<> handOverThenMark(bool *resumed)
+{
+    co_await handOverDocument({.text = QStringLiteral("#Vernalix script file"),
+                               .title = QStringLiteral("Script Lecture")});
+    *resumed = true;
+}
+
 enum class ToolOpen { None, Dictation, Qcm };
 
 struct ToolbarState {
@@ -387,13 +395,14 @@ private slots:
     {
         setToolWindow(ToolOpen::Qcm);
         bool shownWhileWaiting = false;
-        GuiTest::whenWaiting([&] {
-            WinText *e = existingInstance<WinText>();
-            shownWhileWaiting = e && e->isVisible() && e->windowTitle() == QLatin1String("Script Lecture");
-            e->close();
+        bool resumed = false;
+        handOverThenMark(&resumed);
+        GuiTest::drive<WinText>([&](WinText *e) {
+            shownWhileWaiting = e->isVisible() && e->windowTitle() == QLatin1String("Script Lecture");
+            QVERIFY(!resumed);
         });
-        handOverDocument({.text = QStringLiteral("#Vernalix script file"), .title = QStringLiteral("Script Lecture")});
         QVERIFY(shownWhileWaiting);
+        QVERIFY(resumed);
         QVERIFY(existingInstance<WinText>() == nullptr);
         QVERIFY(!winMain()->HasEdit);
     }

@@ -18,13 +18,23 @@
 #include <QTextEdit>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
-// Runs body on the dialog while the handler waits on it, then closes it.
+// What the test does on the dialog that the next click shows.
+std::function<void(WinIdent *)> g_duringShow = [](WinIdent *) {};
+
 void duringShow(std::function<void(WinIdent *)> body)
 {
-    GuiTest::duringShow<WinIdent>(std::move(body));
+    g_duringShow = std::move(body);
+}
+
+// The clicked action now waits on the dialog: run the body on it, close it
+// if the body left it open, and let the action go on.
+void driveDialog()
+{
+    GuiTest::drive<WinIdent>(std::exchange(g_duringShow, [](WinIdent *) {}));
 }
 
 const char *const kIdentity[] = {"StaticNom", "StaticPrenom", "StaticNaissance", "StaticDate",
@@ -59,7 +69,11 @@ class TestQcmIdent : public QObject
     WinChargeQCM *m_qcm = nullptr;
 
     static void ok(WinIdent *d) { QTest::mouseClick(d->findChild<QPushButton *>("BoutonFermer"), Qt::LeftButton); }
-    void lancer() { QTest::mouseClick(m_qcm->findChild<QPushButton *>("ButLancer"), Qt::LeftButton); }
+    void lancer()
+    {
+        QTest::mouseClick(m_qcm->findChild<QPushButton *>("ButLancer"), Qt::LeftButton);
+        driveDialog();
+    }
     static Record afterCreation() { return {"", "", "05/03/2024", "", ""}; }
 
 private slots:
