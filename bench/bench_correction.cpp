@@ -6,10 +6,9 @@
 #include "dictation/Correction.h"
 #include "dictation/ReportStyle.h"
 
-#include <QGuiApplication>
-#include <QTextDocument>
+#include "GuiBenchmarkMain.h"
 
-#include <benchmark/benchmark.h>
+#include <QTextDocument>
 
 namespace {
 
@@ -142,14 +141,7 @@ BENCHMARK(BM_CorrectionRunCe1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::AddCustomContext("generated_list_bytes", std::to_string(generatedList().size()));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv, [] {
+        benchmark::AddCustomContext("generated_list_bytes", std::to_string(generatedList().size()));
+    });
 }

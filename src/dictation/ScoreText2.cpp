@@ -51,25 +51,21 @@ TextScore scoreText2(const QString &text, PhoneticScan &scan)
     word1(t, sa, bi, ne);
 
     t.skip(); // word 2
-    QString alternatives = t.lookup(QStringLiteral("vu"));
+    const QString vu = t.lookup(QStringLiteral("vu"));
     t.next(); // word 3
-    if (!t.starred() && t.among(t.word(), alternatives))
+    if (!t.starred() && t.among(t.word(), vu))
         t.creditWord(P);
 
     t.skip(); // word 4
-    alternatives = t.lookup(QStringLiteral("chat"));
+    const QString chat = t.lookup(QStringLiteral("chat"));
     t.next(); // word 5
-    if (!t.starred())
-        t.keyWord({u"chat"}, alternatives);
+    t.keyWord({u"chat"}, chat);
 
-    t.next(); // word 6
-    alternatives = t.lookup(QStringLiteral("noir"));
-    if (!t.starred())
-        t.keyWord({u"noir"}, alternatives);
+    t.next(); // word 6, taken before its key is looked up
+    t.keyWord({u"noir"}, t.lookup(QStringLiteral("noir")));
 
     t.next(); // word 7
-    if (!t.starred() && t.is({u"elle"}))
-        t.creditWord(G);
+    t.literal(G, {u"elle"});
 
     t.skip(); // word 8
     t.next(); // word 9
@@ -77,18 +73,14 @@ TextScore scoreText2(const QString &text, PhoneticScan &scan)
         t.creditWord(P);
         t.creditEnding(G, 1);
     } else {
-        if (t.endsWith(u"é"))
-            t.creditEnding(G, 1);
-        if (!t.starred() && t.among(t.word(), t.lookup(QStringLiteral("joué"))))
-            t.creditWord(P);
+        t.ending(u"é");
+        t.alternatives(t.word(), QStringLiteral("joué"));
     }
 
     t.next(); // word 10
-    if (!t.starred() && t.is({u"avec"}))
-        t.creditWord(U);
+    t.literal(U, {u"avec"});
 
     t.next(); // word 11
-    if (!t.starred() && t.among(t.word(), t.lookup(QStringLiteral("lui"))))
-        t.creditWord(P);
+    t.alternatives(t.word(), QStringLiteral("lui"));
     return t.score;
 }

@@ -48,13 +48,54 @@ void TextWalk::credit(Category c, int offset, int length)
     score.ranges[c].append({m_start + offset, length});
 }
 
+void TextWalk::ending(QStringView e)
+{
+    if (endsWith(e))
+        creditEnding(G, int(e.size()));
+}
+
+void TextWalk::literal(Category c, std::initializer_list<QStringView> spellings)
+{
+    if (!starred() && is(spellings))
+        creditWord(c);
+}
+
+void TextWalk::alternatives(const QString &form, const QString &key)
+{
+    if (!starred() && among(form, lookup(key)))
+        creditWord(P);
+}
+
 void TextWalk::keyWord(std::initializer_list<QStringView> models, const QString &alternatives,
                        QStringView strip)
 {
+    if (starred())
+        return;
     if (is(models)) {
         creditWord(P);
         creditWord(U);
     } else if (among(less(strip), alternatives)) {
         creditWord(P);
     }
+}
+
+void TextWalk::lookUpKeyWord(const QString &key, std::initializer_list<QStringView> models,
+                             QStringView strip)
+{
+    if (!starred())
+        keyWord(models, lookup(key), strip);
+}
+
+void TextWalk::literalThenKey(QStringView literal, const QString &key)
+{
+    if (starred())
+        return;
+    const bool equal = is({literal});
+    if (equal) {
+        creditWord(G);
+        creditWord(P);
+    }
+    const QString alternatives = lookup(key);
+    if (!equal && among(m_word, alternatives))
+        creditWord(P);
 }

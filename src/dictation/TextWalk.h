@@ -8,7 +8,9 @@
 
 // What the five scorings share: the word walk through a stored text, the
 // tests a checked word takes and the recording of its credits. Every
-// comparison ignores letter case.
+// comparison ignores letter case. A word whose first character is "*" (the
+// star marker) takes no lookup and no P or U test; only grammar endings are
+// tested on it, as written.
 class TextWalk
 {
 public:
@@ -39,11 +41,26 @@ public:
     void creditWord(Category c) { credit(c, 0, int(m_word.size())); }
     void creditEnding(Category c, int length) { credit(c, int(m_word.size()) - length, length); }
 
-    // A key word with model spellings: equal to one of them, it earns P and
-    // U; otherwise its tested form (the word less a last letter among
-    // `strip`) earns P when it is among the alternatives.
+    // G for the ending, on the word as written, star included.
+    void ending(QStringView ending);
+    // Without a star, a word equal to one of the spellings earns c.
+    void literal(Category c, std::initializer_list<QStringView> spellings);
+    // Without a star, the form earns P when it is among the key's
+    // alternatives; the key is looked up only then.
+    void alternatives(const QString &form, const QString &key);
+    // A key word with model spellings, its alternatives already looked up:
+    // without a star, equal to a model it earns P and U; otherwise its
+    // tested form (the word less a last letter among `strip`) earns P when
+    // it is among the alternatives.
     void keyWord(std::initializer_list<QStringView> models, const QString &alternatives,
                  QStringView strip = {});
+    // The same, the key looked up only for a word without a star.
+    void lookUpKeyWord(const QString &key, std::initializer_list<QStringView> models,
+                       QStringView strip = {});
+    // Without a star: equal to the literal, the word earns G then P; the key
+    // is looked up whatever it holds, and any other word earns P only by
+    // being, whole, among the alternatives.
+    void literalThenKey(QStringView literal, const QString &key);
 
     TextScore score;
 

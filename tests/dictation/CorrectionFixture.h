@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dictation/DictationData.h"
 #include "dictation/Scoring.h"
 
 #include <QString>
@@ -55,6 +56,31 @@ inline QString text5()
     return q("les voitures roulent alors dans toutes les directions c'est le moment de bien "
              "observer les feux tricolores qui règlent la circulation en protégeant les "
              "nombreux piétons");
+}
+
+// A CP, CE1 or CE2 pupil with empty texts.
+inline DictationData pupil(const char *classe)
+{
+    DictationData d;
+    d.Nom = q("Durand");
+    d.Prenom = q("Léa");
+    d.DateNaiss = q("12/07/2017");
+    d.DatePass = q("05/03/2024");
+    d.Age = q("6 ans 7 mois");
+    d.Classe = q(classe);
+    return d;
+}
+
+// The same pupil with the five texts written right.
+inline DictationData rightTexts(const char *classe)
+{
+    DictationData d = pupil(classe);
+    d.BufPart1 = text1();
+    d.BufPart2 = text2();
+    d.BufPart3 = text3();
+    d.BufPart4 = text4();
+    d.BufPart5 = text5();
+    return d;
 }
 
 // "P 1+2 3+2 | U 16+4 | G": each category's ranges, start+length, in order.

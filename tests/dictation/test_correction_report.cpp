@@ -12,18 +12,6 @@ using namespace CorrectionFixture;
 
 namespace {
 
-DictationData pupil(const char *classe)
-{
-    DictationData d;
-    d.Nom = q("Durand");
-    d.Prenom = q("Léa");
-    d.DateNaiss = q("12/07/2017");
-    d.DatePass = q("05/03/2024");
-    d.Age = q("6 ans 7 mois");
-    d.Classe = q(classe);
-    return d;
-}
-
 std::string s(const QString &text) { return text.toStdString(); }
 
 TEST(CorrectionReport, CpReportCharacterForCharacter)
@@ -82,13 +70,7 @@ TEST(CorrectionReport, CpReportCharacterForCharacter)
 
 TEST(CorrectionReport, Ce2HasNoText1AndStartsItsLookupsWithSa)
 {
-    DictationData d = pupil("CE2");
-    d.BufPart1 = text1();
-    d.BufPart2 = text2();
-    d.BufPart3 = text3();
-    d.BufPart4 = text4();
-    d.BufPart5 = text5();
-    const CorrectionResult r = correctDictation(d, testList());
+    const CorrectionResult r = correctDictation(rightTexts("CE2"), testList());
     EXPECT_TRUE(r.report.contains(q("Italique\n\n\nTEXTE 2 :\n\n")));
     EXPECT_FALSE(r.report.contains(q("TEXTE 1")));
     EXPECT_TRUE(r.report.contains(q("TEXTE 5 :")));
@@ -112,13 +94,7 @@ class EveryWordRight : public ::testing::TestWithParam<ClassCase> {};
 
 TEST_P(EveryWordRight, FullMarksAndTheClassNorms)
 {
-    DictationData d = pupil(GetParam().classe);
-    d.BufPart1 = text1();
-    d.BufPart2 = text2();
-    d.BufPart3 = text3();
-    d.BufPart4 = text4();
-    d.BufPart5 = text5();
-    const CorrectionResult r = correctDictation(d, testList());
+    const CorrectionResult r = correctDictation(rightTexts(GetParam().classe), testList());
     const QString ending = q("TOTAL :\n\n") + q(GetParam().totals) + u'\n' + q(GetParam().norms);
     EXPECT_TRUE(r.report.endsWith(ending)) << s(r.report.right(300));
     QString sections;
@@ -180,10 +156,9 @@ TEST(CorrectionReport, Ce2FallsBackWithItsTotalPlusTen)
 TEST(CorrectionReport, EmptyTextsLeftUnderAChangedClass)
 {
     // A CP entry, then the class changed to CE2 and the entry cancelled.
-    DictationData d = pupil("CE2");
-    d.BufPart1 = text1();
-    d.BufPart2 = text2();
-    d.BufPart3 = text3();
+    DictationData d = rightTexts("CE2");
+    d.BufPart4.clear();
+    d.BufPart5.clear();
     const CorrectionResult r = correctDictation(d, testList());
     EXPECT_TRUE(r.report.contains(q(
         "TEXTE 4 :\n\n\n\n"
@@ -200,11 +175,8 @@ TEST(CorrectionReport, EmptyTextsLeftUnderAChangedClass)
 
 TEST(CorrectionReport, TwoRunsAlike)
 {
-    DictationData d = pupil("CE1");
-    d.BufPart1 = text1();
+    DictationData d = rightTexts("CE1");
     d.BufPart2 = q("sabine a vu un *chat noir elle a *joué avec lui");
-    d.BufPart3 = text3();
-    d.BufPart4 = text4();
     const CorrectionResult a = correctDictation(d, testList());
     const CorrectionResult b = correctDictation(d, testList());
     EXPECT_EQ(a.report, b.report);
@@ -217,11 +189,7 @@ TEST(CorrectionReport, TwoRunsAlike)
 
 TEST(CorrectionReport, AnEmptyListLeavesTheModelSpellings)
 {
-    DictationData d = pupil("CP");
-    d.BufPart1 = text1();
-    d.BufPart2 = text2();
-    d.BufPart3 = text3();
-    const CorrectionResult r = correctDictation(d, QString());
+    const CorrectionResult r = correctDictation(rightTexts("CP"), QString());
     EXPECT_TRUE(r.report.contains(q("Phonétique : 0/10\n")));
     EXPECT_EQ(r.indexPH, 9);
     EXPECT_TRUE(r.report.contains(q("Total : 8/13")));

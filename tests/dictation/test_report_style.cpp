@@ -19,13 +19,7 @@ namespace {
 // text 1 at 225, text 2 at 288, text 3 at 420.
 CorrectionResult cpReport()
 {
-    DictationData d;
-    d.Nom = q("Durand");
-    d.Prenom = q("Léa");
-    d.DateNaiss = q("12/07/2017");
-    d.DatePass = q("05/03/2024");
-    d.Age = q("6 ans 7 mois");
-    d.Classe = q("CP");
+    DictationData d = pupil("CP");
     d.BufPart1 = q("u i ez co x ga sou mon pin dul");
     d.BufPart2 = q("sabine a vu un *chat noir elle a joué avec lui");
     d.BufPart3 = q("au mois de mai nous partiront au cirque dans le car du sentre aéré");

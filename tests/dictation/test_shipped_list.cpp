@@ -131,18 +131,6 @@ TEST(ShippedList, KeysFoundInTurn)
     expectFoundInTurn(all.mid(10)); // a CE2 run has no text 1
 }
 
-DictationData rightTexts(const char *classe)
-{
-    DictationData d;
-    d.Classe = q(classe);
-    d.BufPart1 = text1();
-    d.BufPart2 = text2();
-    d.BufPart3 = text3();
-    d.BufPart4 = text4();
-    d.BufPart5 = text5();
-    return d;
-}
-
 TEST(ShippedList, EveryWordRightGivesFullMarks)
 {
     const struct {
