@@ -41,7 +41,9 @@ private:
 
 // Whether word equals, letter case ignored, one of the items of list: the
 // runs of characters that a space ends (the characters after the last space
-// belong to no item, and two spaces in a row make an empty item).
+// belong to no item, and two spaces in a row make an empty item). The items
+// are read with ExtraitMot, whose "@" ends them: "@" is never an item, as no
+// lookup ever returns one.
 bool EstPresent(const QString &word, const QString &list);
 
 // The lookup on a list given as text, for a single call: it indexes the list
