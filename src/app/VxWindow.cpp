@@ -5,6 +5,8 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QHideEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 
 namespace {
 bool g_appQuitting = false;
@@ -91,6 +93,21 @@ void VxWindow::hideEvent(QHideEvent *event)
     // A minimised window is hidden by the window system, not by the program.
     if (!event->spontaneous())
         emit hiddenByProgram();
+}
+
+void VxWindow::setDefaultButton(QPushButton *button)
+{
+    button->setDefault(true);
+    m_defaultButton = button;
+}
+
+void VxWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (m_defaultButton && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        m_defaultButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool VxWindow::event(QEvent *event)

@@ -7,6 +7,7 @@
 
 class MenuBarMain;
 class QBoxLayout;
+class QPushButton;
 
 // Base of every window of the program. It gives each window the life the
 // rest of the program relies on:
@@ -68,6 +69,11 @@ protected:
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                        | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     }
+    // The window's default button: drawn as such, and pressed by Return and
+    // Enter wherever the focus is (a plain window, unlike a dialog, does not
+    // do it by itself). Keys a focused control takes for itself, such as a
+    // line break in a text area, never reach it.
+    void setDefaultButton(QPushButton *button);
     // Builds this window's menu bar and puts it on top of the layout.
     void installMenuBar(QBoxLayout *layout);
     // The handler's result is read by nothing. A handler that waits on a
@@ -81,6 +87,7 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -90,5 +97,6 @@ private:
     bool m_visibleAtCreation = true;
     quint64 m_creationOrder = 0;
     MenuBarMain *m_menuBar = nullptr;
+    QPushButton *m_defaultButton = nullptr;
     QHash<QString, std::function<void()>> m_menuHandlers;
 };

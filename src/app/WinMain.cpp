@@ -86,10 +86,10 @@ void WinMain::Event_EnableMenuItems()
         for (const char *name : {"FileOpen", "FileSaveAs", "FileSetup", "FilePrint"})
             bar->item(name)->setEnabled(true);
     }
-    if (ListePhon.isEmpty()) {
-        bar->item("OptionsZOZID")->setEnabled(false);
-        ToolbarMain1->ToolZERI->setEnabled(false);
-    }
+    // The dictation needs the phonetic list: its items follow whether one is
+    // loaded, so that a list reloaded by "Liste" brings them back.
+    bar->item("OptionsZOZID")->setEnabled(!ListePhon.isEmpty());
+    ToolbarMain1->ToolZERI->setEnabled(!ListePhon.isEmpty());
 }
 
 bool WinMain::Event_CancelClose(bool appQuitting)

@@ -88,7 +88,7 @@ private slots:
         QVERIFY(toolbar()->ToolZERI->isEnabled());
     }
 
-    void missingListIsSaidOnceAndDisablesTheDictationForGood()
+    void missingListIsSaidOnceAndDisablesTheDictationUntilAListIsLoaded()
     {
         WinMain *w = winMain();
         QCOMPARE(m_fx->dialogs.messageTexts(), QStringList({StartupRules::messagePhonetiqueMissing()}));
@@ -98,11 +98,11 @@ private slots:
         QVERIFY(!menu("OptionsZOZID")->isEnabled());
         QVERIFY(!toolbar()->ToolZERI->isEnabled());
 
-        // Filling the list later brings the menu item back, never the toolbar item.
+        // A list loaded later (the dictation's "Liste") brings both back.
         w->ListePhon = QStringLiteral("@a\r\n");
         w->updateMenus();
         QVERIFY(menu("OptionsZOZID")->isEnabled());
-        QVERIFY(!toolbar()->ToolZERI->isEnabled());
+        QVERIFY(toolbar()->ToolZERI->isEnabled());
     }
 
     void debugRunWithoutCounterShowsBuildZeroInAbout()
