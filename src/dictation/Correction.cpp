@@ -1,5 +1,6 @@
 #include "Correction.h"
 
+#include "DictationTexts.h"
 #include "Norms.h"
 
 #include "app/TextFiles.h"
@@ -66,41 +67,17 @@ QString scoreLine(const TextSection &s, const TextScore &score)
         + QStringLiteral("     Total : ") + number(score.total()) + u'/' + number(s.maxTotal);
 }
 
-enum class Level { CP, CE1, CE2, Other };
-
-Level levelOf(const QString &classe)
-{
-    if (classe.compare(u"CP", Qt::CaseInsensitive) == 0)
-        return Level::CP;
-    if (classe.compare(u"CE1", Qt::CaseInsensitive) == 0)
-        return Level::CE1;
-    if (classe.compare(u"CE2", Qt::CaseInsensitive) == 0)
-        return Level::CE2;
-    return Level::Other;
-}
-
-bool scores(Level level, int text)
-{
-    switch (text) {
-    case 1: return level != Level::CE2;
-    case 4: return level != Level::CP;
-    case 5: return level == Level::CE2;
-    default: return true;
-    }
-}
-
 // The class totals line: the maxima of the class after each count. The
 // CE2 line has four spaces before "Usage", as the printed sheet has.
 struct ClassTotals {
-    Level level;
     const char16_t *code;
     const char16_t *afterP, *afterU, *afterG, *afterTotal;
 };
 
 constexpr ClassTotals Totals[] = {
-    {Level::CP, u"CP", u"/25     Usage : ", u"/11     Grammaire : ", u"/4     Total : ", u"/40"},
-    {Level::CE1, u"CE1", u"/34     Usage : ", u"/19     Grammaire : ", u"/15     Total : ", u"/68"},
-    {Level::CE2, u"CE2", u"/33    Usage : ", u"/31     Grammaire : ", u"/26     Total : ", u"/90"},
+    {u"CP", u"/25     Usage : ", u"/11     Grammaire : ", u"/4     Total : ", u"/40"},
+    {u"CE1", u"/34     Usage : ", u"/19     Grammaire : ", u"/15     Total : ", u"/68"},
+    {u"CE2", u"/33    Usage : ", u"/31     Grammaire : ", u"/26     Total : ", u"/90"},
 };
 
 void writeHeader(Report &report, const DictationData &d, CorrectionResult &r)
@@ -135,7 +112,7 @@ void writeHeader(Report &report, const DictationData &d, CorrectionResult &r)
     report.lineEnds(3);
 }
 
-void writeTotals(Report &report, Level level, const CorrectionResult &r)
+void writeTotals(Report &report, const QString &classe, const CorrectionResult &r)
 {
     report.add(QStringLiteral("TOTAL :"));
     int sum[3] = {0, 0, 0};
@@ -145,7 +122,8 @@ void writeTotals(Report &report, Level level, const CorrectionResult &r)
     }
     const int total = sum[P] + sum[U] + sum[G];
     for (const ClassTotals &line : Totals) {
-        if (line.level != level)
+        const QString code = text(line.code);
+        if (classe.compare(code, Qt::CaseInsensitive) != 0)
             continue;
         report.lineEnds(2);
         report.add(QStringLiteral("Phonétique : ") + number(sum[P]) + text(line.afterP)
@@ -155,11 +133,11 @@ void writeTotals(Report &report, Level level, const CorrectionResult &r)
         // The fallback is what the class below would score: CP has none,
         // CE1 takes the points of the CP texts, CE2 its own total plus 10.
         int fallback = 0;
-        if (level == Level::CE1)
+        if (code == u"CE1")
             fallback = r.texts[0].total() + r.texts[1].total() + r.texts[2].total();
-        else if (level == Level::CE2)
+        else if (code == u"CE2")
             fallback = total + 10;
-        report.add(TraiterResultat(total, fallback, text(line.code)));
+        report.add(TraiterResultat(total, fallback, code));
     }
 }
 
@@ -173,9 +151,9 @@ CorrectionResult correctDictation(const DictationData &data, const QString &list
 
     const PhoneticList list(listePhon);
     PhoneticScan scan(list, 9);
-    const Level level = levelOf(data.Classe);
+    const DictationTexts::ClassTexts classTexts = DictationTexts::classTexts(data.Classe);
     for (const TextSection &s : Sections) {
-        if (!scores(level, s.text))
+        if (!classTexts.contains(s.text))
             continue;
         const QString &stored = data.bufPart(s.text);
         TextScore score = s.score(stored, scan);
@@ -188,7 +166,7 @@ CorrectionResult correctDictation(const DictationData &data, const QString &list
         report.lineEnds(3);
         r.texts[s.text - 1] = std::move(score);
     }
-    writeTotals(report, level, r);
+    writeTotals(report, data.Classe, r);
 
     r.report = report.text();
     r.indexPH = scan.indexPH;
