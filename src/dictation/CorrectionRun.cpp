@@ -8,6 +8,7 @@
 #include "editor/WinText.h"
 
 #include <QPointer>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace {
@@ -44,5 +45,9 @@ QCoro::Task<> runCorrection(DictationData &data)
     if (!editor)
         return waitOnReport(nullptr);
     styleReport(editor->TextField->document(), result);
+    // A fresh cursor at the start takes the title's look, so that typing
+    // there and the formatting bar follow the styles.
+    editor->TextField->setTextCursor(QTextCursor(editor->TextField->document()));
+    editor->TextField_SelChange();
     return waitOnReport(editor);
 }

@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <memory>
 
@@ -101,6 +102,9 @@ private slots:
         QCOMPARE(m_zeri->Data.indexPH, expected.indexPH);
         // The styles are on the editor's own text.
         QCOMPARE(lookAt(editor->TextField, 0), q("Arial 16 b"));
+        // Typing at the cursor, and the formatting bar, follow the title.
+        QCOMPARE(editor->TextField->currentCharFormat().fontPointSize(), 16.0);
+        QVERIFY(editor->BoldButton->isChecked());
         QCOMPARE(editor->TextField->document()->firstBlock().blockFormat().alignment()
                      & Qt::AlignHorizontal_Mask,
                  Qt::AlignHCenter);
