@@ -203,8 +203,6 @@ QCoro::Task<> WinZERI::enterTranscription(bool edition)
     ButLancer->setEnabled(true);
     ButEditer->setEnabled(true);
     Data.TexteDictee = TranscriptionFile::write(Data);
-    // Named, not a temporary: GCC 12 destroys a braced temporary handed to
-    // a coroutine by value twice.
     const HandOver transcription{.text = Data.TexteDictee,
                                  .title = QStringLiteral("VAVA ") + Data.Prenom + QLatin1Char(' ') + Data.Nom,
                                  .textHasChanged = HandOverFlag::True,

@@ -53,7 +53,7 @@ WinText *putDocument(const HandOver &handOver)
     return editor;
 }
 
-QCoro::Task<> handOverDocument(HandOver handOver)
+WindowClosing handOverDocument(const HandOver &handOver)
 {
-    co_await showAndWait(putDocument(handOver));
+    return showAndWait(putDocument(handOver));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QCoroTask>
+#include "app/ShowAndWait.h"
+
 #include <QString>
 
 #include <optional>
@@ -10,8 +11,8 @@ class WinText;
 // How a tool shows a text it produced: in a fresh editor, with the toolbar's
 // document items enabled and the document flags the tool asks for.
 //
-//     handOverDocument({.text = sheet, .title = "Passation " + titre,
-//                       .textHasChanged = HandOverFlag::False});
+//     co_await handOverDocument({.text = sheet, .title = "Passation " + titre,
+//                                .textHasChanged = HandOverFlag::False});
 //
 // A tool that styles ranges before showing calls putDocument, styles the
 // returned editor's TextField, then co_await showAndWait(editor).
@@ -34,8 +35,11 @@ struct HandOver {
 // close (its unsaved text is then left alone).
 WinText *putDocument(const HandOver &handOver);
 
-// putDocument, then shows the editor; the wait ends when it closes.
-QCoro::Task<> handOverDocument(HandOver handOver);
+// putDocument, then shows the editor; the wait ends when it closes. Not a
+// coroutine itself: the hand-over is done before the caller waits, so a
+// braced temporary argument is never kept across the wait (GCC 12 destroys
+// such a temporary twice when a coroutine takes it by value).
+[[nodiscard]] WindowClosing handOverDocument(const HandOver &handOver);
 
 // Closes the editor when one is open, through its close question; false when
 // the editor refused to close.
