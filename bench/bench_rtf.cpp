@@ -5,6 +5,8 @@
 #include "editor/rtf/RtfTextDocument.h"
 #include "editor/rtf/RtfWriter.h"
 
+#include "GuiBenchmarkMain.h"
+
 #include <QGuiApplication>
 #include <QTextDocument>
 
@@ -131,18 +133,11 @@ BENCHMARK(BM_WriteRtf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    const qsizetype size = sampleRtf().size();
-    benchmark::AddCustomContext("rtf_bytes", std::to_string(size));
-    benchmark::AddCustomContext("html_bytes", std::to_string(sampleHtml().toUtf8().size()));
-    if (size < 5 * 1024 * 1024)
-        qWarning("sample RTF is only %lld bytes", qint64(size));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv, [] {
+        const qsizetype size = sampleRtf().size();
+        benchmark::AddCustomContext("rtf_bytes", std::to_string(size));
+        benchmark::AddCustomContext("html_bytes", std::to_string(sampleHtml().toUtf8().size()));
+        if (size < 5 * 1024 * 1024)
+            qWarning("sample RTF is only %lld bytes", qint64(size));
+    });
 }

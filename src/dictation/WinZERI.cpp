@@ -8,6 +8,8 @@
 #include "app/StartupRules.h"
 #include "app/WinMain.h"
 #include "dictation/CorrectionRun.h"
+#include "dictation/Norms.h"
+#include "dictation/PhoneticList.h"
 #include "dictation/SyllableGroups.h"
 #include "dictation/TranscriptionFile.h"
 #include "dictation/WinCreerDICT.h"
@@ -211,6 +213,21 @@ QCoro::Task<> WinZERI::enterTranscription(bool edition)
 QCoro::Task<> WinZERI::ButLancer_Action()
 {
     return runCorrection(Data);
+}
+
+QString WinZERI::TraiteListePH(const QString &list, const QString &key)
+{
+    return ::TraiteListePH(list, key, Data.indexPH);
+}
+
+bool WinZERI::EstPresent(const QString &word, const QString &list) const
+{
+    return ::EstPresent(word, list);
+}
+
+QString WinZERI::TraiterResultat(int score, int fallback, const QString &classe) const
+{
+    return ::TraiterResultat(score, fallback, classe);
 }
 
 QCoro::Task<> WinZERI::BoutPhon_Action()

@@ -45,6 +45,12 @@ public:
     QCoro::Task<> BoutPhon_Action();
     QCoro::Task<> BoutGenerer_Action();
 
+    // The correction's lookups on this window's data, for those who call
+    // them one at a time: "Lancer" itself indexes the list once per run.
+    QString TraiteListePH(const QString &list, const QString &key);
+    bool EstPresent(const QString &word, const QString &list) const;
+    QString TraiterResultat(int score, int fallback, const QString &classe) const;
+
     void Event_Open() override;
     bool Event_CancelClose(bool appQuitting) override;
     void Event_Close() override;

@@ -15,9 +15,9 @@ class WinText;
 //                               .textHasChanged = HandOverFlag::False};
 //     co_await handOverDocument(sheetShown);
 //
-// Named, not braced inside the co_await: GCC 12 destroys the temporaries of
-// a co_await expression twice, whatever the awaited call, which frees the
-// text's memory twice.
+// Named, not braced inside the co_await: GCC 12 destroys an aggregate
+// temporary of a co_await expression twice, which frees the text's memory
+// twice.
 //
 // A tool that styles ranges before showing calls putDocument, styles the
 // returned editor's TextField, then co_await showAndWait(editor).
