@@ -2,6 +2,8 @@
 // texts of 200 characters): its script text, the conversion of its items to
 // new counts, and a fresh item window created, loaded and closed.
 
+#include "GuiBenchmarkMain.h"
+
 #include "app/SharedInstance.h"
 #include "qcm/QcmData.h"
 #include "qcm/ScriptWriter.h"
@@ -91,13 +93,5 @@ BENCHMARK(BM_ItemWindowCreatedLoadedClosed)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks<QApplication>(argc, argv);
 }
