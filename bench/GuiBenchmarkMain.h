@@ -7,13 +7,15 @@
 #include <functional>
 
 // The main of a benchmark that builds documents: fonts need a
-// QGuiApplication, and the offscreen platform lets it run without a display.
-// `beforeRun` may add context lines to the report.
-inline int runGuiBenchmarks(int argc, char **argv, const std::function<void()> &beforeRun = {})
+// QGuiApplication (windows a QApplication, given as App), and the offscreen
+// platform lets it run without a display. `beforeRun` may add context lines
+// to the report.
+template<class App = QGuiApplication>
+int runGuiBenchmarks(int argc, char **argv, const std::function<void()> &beforeRun = {})
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    App app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

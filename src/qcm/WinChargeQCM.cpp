@@ -14,7 +14,9 @@
 #include "qcm/ResultsExport.h"
 #include "qcm/ResultsReport.h"
 #include "qcm/ScriptReader.h"
+#include "qcm/WinCreer.h"
 #include "qcm/WinLanceQCM.h"
+#include "qcm/WizardRun.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -172,16 +174,36 @@ void WinChargeQCM::BotQuit_Action()
     close();
 }
 
-void WinChargeQCM::ButCreer_Action()
+void WinChargeQCM::takeWizardQcm(const WizardRun &run)
+{
+    run.commitTo(qcm());
+    showTitle();
+    setEditable();
+}
+
+QCoro::Task<> WinChargeQCM::ButCreer_Action()
 {
     qcm().EditionScript = false;
     qcm().IndexEdition = 0;
     qcm().IndexEditNotes = 0;
+    co_await openWizard();
 }
 
-void WinChargeQCM::ButEditer_Action()
+QCoro::Task<> WinChargeQCM::ButEditer_Action()
 {
     qcm().EditionScript = true;
+    co_await openWizard();
+}
+
+QCoro::Task<> WinChargeQCM::openWizard()
+{
+    const QPointer<WinChargeQCM> self(this);
+    setBusy(true);
+    WinCreer *wizard = sharedInstance<WinCreer>([this](WinCreer *w) { w->setQcmWindow(this); });
+    co_await showAndWait(wizard);
+    if (!self || self->isClosed())
+        co_return;
+    setBusy(false);
 }
 
 QCoro::Task<> WinChargeQCM::ButCharger_Action()

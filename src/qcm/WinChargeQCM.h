@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class WinChrono;
+class WizardRun;
 
 // The QCM window. It holds the current QCM with the passation state, the
 // wizard state and the QCM pupil record, loads QCM scripts ("Charger", with
@@ -62,9 +63,9 @@ public:
     void BotQuit_Action();
     QCoro::Task<> ButCharger_Action();
     // "Créer" and "Editer" set the wizard's mode (and, to create, its
-    // cursors) before the wizard opens.
-    void ButCreer_Action();
-    void ButEditer_Action();
+    // cursors), then open the wizard and wait until it closes.
+    QCoro::Task<> ButCreer_Action();
+    QCoro::Task<> ButEditer_Action();
     QCoro::Task<> ButLancer_Action();
     void ButExport_Action();
 
@@ -76,11 +77,15 @@ public:
     bool isBusy() const { return m_busy; }
     // A wizard run that produced a script makes the QCM editable.
     void setEditable();
+    // The QCM a wizard run produced becomes the current QCM: its title and
+    // comment show, and "Editer" is enabled ("Lancer" is left as it is).
+    void takeWizardQcm(const WizardRun &run);
 
     // The options as the documents read them now.
     PassationOptions options() const;
 
 private:
+    QCoro::Task<> openWizard();
     void updateButtons();
     void showTitle();
     void stopStopwatch(bool readTime);

@@ -10,6 +10,7 @@
 #include "editor/WinText.h"
 #include "qcm/ScriptReader.h"
 #include "qcm/WinChargeQCM.h"
+#include "qcm/WinCreer.h"
 #include "support/GuiFixture.h"
 #include "support/GuiTestSupport.h"
 
@@ -306,11 +307,13 @@ private slots:
         QCOMPARE(m_qcm->qcm().IndexEdition, 0);
         QCOMPARE(m_qcm->qcm().IndexEditNotes, 0);
         QVERIFY(m_qcm->qcm().TextQCM == loaded.TextQCM);
+        GuiTest::drive<WinCreer>([](WinCreer *) {});
         QCOMPARE(buttons(m_qcm), kLoaded);
 
         QTest::mouseClick(m_qcm->ButEditer, Qt::LeftButton);
         QVERIFY(m_qcm->qcm().EditionScript);
         QCOMPARE(m_qcm->qcm().IndexEdition, 0);
+        GuiTest::drive<WinCreer>([](WinCreer *) {});
     }
 };
 
