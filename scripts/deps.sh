@@ -2,7 +2,7 @@
 # Installs what Vernalix needs to build and test on Debian 12, when missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-translations-l10n)
+packages=(cmake ninja-build g++ pkgconf qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-translations-l10n qcoro-qt6-dev libhunspell-dev hunspell-fr)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -16,7 +16,7 @@ constexpr std::array<char16_t, 32> kHigh = {
 
 namespace Cp1252 {
 
-QString decode(const QByteArray &bytes)
+QString decode(QByteArrayView bytes)
 {
     QString out;
     out.resize(bytes.size());

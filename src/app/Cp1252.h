@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Windows-1252, the code page of every text file the program reads or writes.
 // Qt only offers it through ICU, which is not always present, so the table is ours.
 namespace Cp1252 {
 
-QString decode(const QByteArray &bytes);
+QString decode(QByteArrayView bytes);
 
 // Characters that Windows-1252 cannot hold become '?'.
 QByteArray encode(const QString &text);

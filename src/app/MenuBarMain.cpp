@@ -1,5 +1,6 @@
 #include "MenuBarMain.h"
 
+#include "ShowAndWait.h"
 #include "VxWindow.h"
 
 #include <QAction>
@@ -253,7 +254,9 @@ bool quitProgram()
         }
     }
     // Still quitting while Qt closes what is left (the main window among
-    // them), so that no window asks again.
+    // them), so that no window asks again; and no handler that waited on a
+    // window goes on with the program ending under it.
+    setWaitsEnded(true);
     QCoreApplication::quit();
     VxWindow::setAppQuitting(false);
     return true;

@@ -21,13 +21,23 @@ W *existingInstance()
     return (w && !w->isClosed()) ? w : nullptr;
 }
 
-template<class W>
-W *sharedInstance()
+// The shared instance of W, running setup on a window it creates before its
+// Open event: how an action hands a fresh dialog the data it reads and
+// writes. An open window is returned as it is.
+template<class W, class Setup>
+W *sharedInstance(Setup setup)
 {
     if (W *w = existingInstance<W>())
         return w;
     auto *w = new W();
     sharedSlot<W>() = w;
+    setup(w);
     w->open();
     return w;
+}
+
+template<class W>
+W *sharedInstance()
+{
+    return sharedInstance<W>([](W *) {});
 }

@@ -2,21 +2,72 @@
 
 #include "VxWindow.h"
 
-#include <QEventLoop>
-#include <QPointer>
+#include <QCoreApplication>
 
-void showAndWait(VxWindow *window)
+#include <memory>
+
+namespace {
+bool g_waitsEnded = false;
+}
+
+void setWaitsEnded(bool ended)
 {
-    if (!window || window->isClosed())
-        return;
-    QPointer<VxWindow> guard(window);
-    QEventLoop loop;
-    QObject::connect(window, &VxWindow::closed, &loop, &QEventLoop::quit);
-    QObject::connect(window, &VxWindow::hiddenByProgram, &loop, &QEventLoop::quit);
-    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    if (guard && !guard->isClosed() && guard->isVisible())
-        loop.exec();
+    g_waitsEnded = ended;
+}
+
+bool waitsEnded()
+{
+    return g_waitsEnded;
+}
+
+WindowClosing::WindowClosing(VxWindow *window)
+    : m_window(window)
+{
+}
+
+bool WindowClosing::await_ready() const noexcept
+{
+    return !m_window || m_window->isClosed() || !m_window->isVisible();
+}
+
+void WindowClosing::await_suspend(std::coroutine_handle<> handler)
+{
+    // The watch carries the connections; it goes with the first end seen.
+    auto *watch = new QObject;
+    auto seen = std::make_shared<bool>(false);
+    auto ended = [this, watch, handler, seen] {
+        if (*seen)
+            return;
+        *seen = true;
+        watch->deleteLater();
+        // The handler goes on from the event loop, after the close that
+        // ended its wait has finished, never inside it. This awaiter lives
+        // in the handler's frame until then.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, handler] {
+                m_endedByProgram = g_waitsEnded;
+                handler.resume();
+            },
+            Qt::QueuedConnection);
+    };
+    QObject::connect(m_window, &VxWindow::closed, watch, ended);
+    QObject::connect(m_window, &VxWindow::hiddenByProgram, watch, ended);
+    QObject::connect(m_window, &QObject::destroyed, watch, ended);
+}
+
+void WindowClosing::await_resume() const
+{
+    if (m_endedByProgram)
+        throw WaitEnded();
+}
+
+WindowClosing showAndWait(VxWindow *window)
+{
+    if (window && !window->isClosed()) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+    return WindowClosing(window);
 }

@@ -28,7 +28,7 @@ QString causeFromPath(const QString &path, bool writing)
         return QStringLiteral("le dossier n'existe pas");
     if (!writing && !info.exists())
         return QStringLiteral("le fichier n'existe pas");
-    return cause(0, writing);
+    return writing ? cause(0, writing) : QStringLiteral("la lecture a échoué");
 }
 
 QString readError(const QString &path, int systemError)
@@ -72,15 +72,31 @@ QString cause(int systemError, bool writing)
     return QStringLiteral("erreur du système de fichiers");
 }
 
-ReadResult readBytes(const QString &path, QByteArray *bytes)
+ReadResult openForReading(QFile &file, const QString &path)
 {
     ReadResult r;
-    QFile file(path);
+    file.setFileName(path);
     errno = 0;
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    r.ok = !QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly);
+    if (!r.ok)
         r.error = readError(path, errno);
+    return r;
+}
+
+QString readFailure(const QFile &, const QString &path)
+{
+    // The system error of the failed read is long gone by the time the
+    // reader gives up: the cause is read from the file.
+    return readError(path, 0);
+}
+
+ReadResult readBytes(const QString &path, QByteArray *bytes)
+{
+    QFile file;
+    ReadResult r = openForReading(file, path);
+    if (!r.ok)
         return r;
-    }
+    r.ok = false;
     errno = 0;
     *bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {

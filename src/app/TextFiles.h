@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFile;
+
 // Reading and writing the program's files: every file the program writes
 // goes through writeBytes. Text files are Windows-1252 on disk. Errors come
 // back as a French sentence that a window can show as it is.
@@ -19,6 +21,10 @@ struct WriteResult {
 };
 
 ReadResult readBytes(const QString &path, QByteArray *bytes);
+// For a file read a piece at a time: opens it, or says why it cannot.
+ReadResult openForReading(QFile &file, const QString &path);
+// Why reading an open file failed, in the same words.
+QString readFailure(const QFile &file, const QString &path);
 ReadResult readCp1252(const QString &path);
 
 // Whole or not at all: the content goes to a temporary file beside the

@@ -4,7 +4,11 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHideEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
 
 namespace {
 bool g_appQuitting = false;
@@ -44,7 +48,7 @@ bool VxWindow::runMenuHandler(const QString &itemName)
     if (it == m_menuHandlers.constEnd())
         return false;
     // Copy: the handler may close this window.
-    const std::function<bool()> handler = it.value();
+    const std::function<void()> handler = it.value();
     handler();
     return true;
 }
@@ -59,15 +63,18 @@ void VxWindow::setAppQuitting(bool quitting)
     g_appQuitting = quitting;
 }
 
+void VxWindow::setFixedFrame(int width, int height)
+{
+    setCloseAndMinimiseBoxesOnly();
+    setFixedSize(width, height);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
 void VxWindow::installMenuBar(QBoxLayout *layout)
 {
     m_menuBar = new MenuBarMain(this);
     layout->setMenuBar(m_menuBar);
-}
-
-void VxWindow::addMenuHandler(const QString &itemName, std::function<bool()> handler)
-{
-    m_menuHandlers.insert(itemName, std::move(handler));
 }
 
 void VxWindow::closeEvent(QCloseEvent *event)
@@ -96,6 +103,21 @@ void VxWindow::hideEvent(QHideEvent *event)
     // A minimised window is hidden by the window system, not by the program.
     if (!event->spontaneous())
         emit hiddenByProgram();
+}
+
+void VxWindow::setDefaultButton(QPushButton *button)
+{
+    button->setDefault(true);
+    m_defaultButton = button;
+}
+
+void VxWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (m_defaultButton && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        m_defaultButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool VxWindow::event(QEvent *event)

@@ -7,6 +7,7 @@
 
 class MenuBarMain;
 class QBoxLayout;
+class QPushButton;
 
 // Base of every window of the program. It gives each window the life the
 // rest of the program relies on:
@@ -68,12 +69,28 @@ protected:
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                        | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     }
+    // A window of fixed size with close and minimise boxes, at the centre of
+    // the main screen.
+    void setFixedFrame(int width, int height);
+    // The window's default button: drawn as such, and pressed by Return and
+    // Enter wherever the focus is (a plain window, unlike a dialog, does not
+    // do it by itself). Keys a focused control takes for itself, such as a
+    // line break in a text area, never reach it.
+    void setDefaultButton(QPushButton *button);
     // Builds this window's menu bar and puts it on top of the layout.
     void installMenuBar(QBoxLayout *layout);
-    void addMenuHandler(const QString &itemName, std::function<bool()> handler);
+    // The handler's result is read by nothing. A handler that waits on a
+    // window is a coroutine: starting it is all the dispatch does, and it goes
+    // on by itself when that window closes.
+    template<class Handler>
+    void addMenuHandler(const QString &itemName, Handler handler)
+    {
+        m_menuHandlers.insert(itemName, [handler] { (void)handler(); });
+    }
 
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -83,5 +100,6 @@ private:
     bool m_visibleAtCreation = true;
     quint64 m_creationOrder = 0;
     MenuBarMain *m_menuBar = nullptr;
-    QHash<QString, std::function<bool()>> m_menuHandlers;
+    QPushButton *m_defaultButton = nullptr;
+    QHash<QString, std::function<void()>> m_menuHandlers;
 };

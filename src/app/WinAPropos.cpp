@@ -8,7 +8,6 @@
 #include "WinMain.h"
 
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -81,7 +80,7 @@ WinAPropos::WinAPropos(QWidget *parent)
     QFont f = BoutonOK->font();
     f.setPointSize(10);
     BoutonOK->setFont(f);
-    BoutonOK->setDefault(true);
+    setDefaultButton(BoutonOK);
     BoutonOK->setGeometry(210, 260, 80, 28);
 
     connect(BoutonOK, &QPushButton::clicked, this, &WinAPropos::BoutonOK_Action);
@@ -103,15 +102,4 @@ void WinAPropos::Event_Open()
 void WinAPropos::BoutonOK_Action()
 {
     close();
-}
-
-void WinAPropos::keyPressEvent(QKeyEvent *event)
-{
-    // OK is the default button: Return presses it wherever the focus is (a
-    // plain window, unlike a dialog, does not do it by itself).
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        BoutonOK->click();
-        return;
-    }
-    VxWindow::keyPressEvent(event);
 }

@@ -21,7 +21,4 @@ public:
 
     void Event_Open() override;
     void BoutonOK_Action();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 };

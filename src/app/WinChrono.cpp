@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -59,7 +58,7 @@ WinChrono::WinChrono(QWidget *parent)
     BoutonStop = button("BoutonStop", "Stop", this);
     BoutonReset = button("BoutonReset", "Reset", this);
     BoutonFermer = button("BoutonFermer", "Fermer", this);
-    BoutonFermer->setDefault(true);
+    setDefaultButton(BoutonFermer);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(BoutonStart);
@@ -125,14 +124,4 @@ void WinChrono::BoutonReset_Action()
 void WinChrono::BoutonFermer_Action()
 {
     close();
-}
-
-void WinChrono::keyPressEvent(QKeyEvent *event)
-{
-    // Return presses the default button even when another button has focus.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        BoutonFermer->click();
-        return;
-    }
-    VxWindow::keyPressEvent(event);
 }

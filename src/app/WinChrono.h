@@ -35,7 +35,4 @@ public:
     void BoutonStop_Action();
     void BoutonReset_Action();
     void BoutonFermer_Action();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 };

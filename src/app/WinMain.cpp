@@ -39,7 +39,7 @@ WinMain::WinMain(QWidget *parent)
 
     ToolbarMain1 = new ToolbarMain(this);
     layout->addWidget(ToolbarMain1);
-    connect(ToolbarMain1, &QToolBar::actionTriggered, this, &WinMain::ToolbarMain1_Action);
+    connect(ToolbarMain1, &QToolBar::actionTriggered, this, [this](QAction *item) { ToolbarMain1_Action(item); });
     ToolbarMain1_Open();
 
     setMinimumSize(48, 0);
@@ -86,10 +86,10 @@ void WinMain::Event_EnableMenuItems()
         for (const char *name : {"FileOpen", "FileSaveAs", "FileSetup", "FilePrint"})
             bar->item(name)->setEnabled(true);
     }
-    if (ListePhon.isEmpty()) {
-        bar->item("OptionsZOZID")->setEnabled(false);
-        ToolbarMain1->ToolZERI->setEnabled(false);
-    }
+    // The dictation needs the phonetic list: its items follow whether one is
+    // loaded, so that a list reloaded by "Liste" brings them back.
+    bar->item("OptionsZOZID")->setEnabled(!ListePhon.isEmpty());
+    ToolbarMain1->ToolZERI->setEnabled(!ListePhon.isEmpty());
 }
 
 bool WinMain::Event_CancelClose(bool appQuitting)
@@ -103,27 +103,27 @@ bool WinMain::Event_CancelClose(bool appQuitting)
     return false;
 }
 
-void WinMain::ToolbarMain1_Action(QAction *item)
+QCoro::Task<> WinMain::ToolbarMain1_Action(QAction *item)
 {
     const QString name = item ? item->objectName() : QString();
     auto is = [&name](const char *candidate) {
         return name.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0;
     };
     if (is("ToolAide")) {
-        showAndWait(sharedInstance<WinAide>());
+        co_await showAndWait(sharedInstance<WinAide>());
     } else if (is("ToolQCM")) {
-        showAndWait(sharedInstance<WinChargeQCM>());
+        co_await showAndWait(sharedInstance<WinChargeQCM>());
     } else if (is("ToolZERI")) {
-        showAndWait(sharedInstance<WinZERI>());
+        co_await showAndWait(sharedInstance<WinZERI>());
     } else if (is("ToolChrono")) {
-        showAndWait(sharedInstance<WinChrono>());
+        co_await showAndWait(sharedInstance<WinChrono>());
     } else if (is("ToolAge")) {
-        showAndWait(sharedInstance<WinAge>());
+        co_await showAndWait(sharedInstance<WinAge>());
     } else if (is("ToolCalepin")) {
         ToolbarMain1->ToolOpen->setEnabled(true);
         ToolbarMain1->ToolSave->setEnabled(true);
         ToolbarMain1->ToolPrinter->setEnabled(true);
-        showAndWait(sharedInstance<WinText>());
+        co_await showAndWait(sharedInstance<WinText>());
     } else if (is("ToolOpen")) {
         sharedInstance<WinText>()->OpenFromMain(QStringLiteral("Vernalix : Editeur"));
     } else if (is("ToolSave")) {
@@ -133,36 +133,36 @@ void WinMain::ToolbarMain1_Action(QAction *item)
     }
 }
 
-bool WinMain::_OptionsChrono_Action()
+QCoro::Task<bool> WinMain::_OptionsChrono_Action()
 {
-    showAndWait(sharedInstance<WinChrono>());
-    return false;
+    co_await showAndWait(sharedInstance<WinChrono>());
+    co_return false;
 }
 
-bool WinMain::_AideAbout_Action()
+QCoro::Task<bool> WinMain::_AideAbout_Action()
 {
-    showAndWait(sharedInstance<WinAPropos>());
-    return false;
+    co_await showAndWait(sharedInstance<WinAPropos>());
+    co_return false;
 }
 
-bool WinMain::_AideAideenligne_Action()
+QCoro::Task<bool> WinMain::_AideAideenligne_Action()
 {
-    showAndWait(sharedInstance<WinAide>());
-    return false;
+    co_await showAndWait(sharedInstance<WinAide>());
+    co_return false;
 }
 
-bool WinMain::_OptionsCalculAge_Action()
+QCoro::Task<bool> WinMain::_OptionsCalculAge_Action()
 {
-    showAndWait(sharedInstance<WinAge>());
-    return false;
+    co_await showAndWait(sharedInstance<WinAge>());
+    co_return false;
 }
 
-bool WinMain::_OptionsEditeur_Action()
+QCoro::Task<bool> WinMain::_OptionsEditeur_Action()
 {
     ToolbarMain1->ToolOpen->setEnabled(true);
     ToolbarMain1->ToolSave->setEnabled(true);
-    showAndWait(sharedInstance<WinText>());
-    return false;
+    co_await showAndWait(sharedInstance<WinText>());
+    co_return false;
 }
 
 bool WinMain::_FileOpen_Action()
@@ -197,14 +197,14 @@ bool WinMain::_FilePrint_Action()
     return true;
 }
 
-bool WinMain::_OptionsQCM_Action()
+QCoro::Task<bool> WinMain::_OptionsQCM_Action()
 {
-    showAndWait(sharedInstance<WinChargeQCM>());
-    return false;
+    co_await showAndWait(sharedInstance<WinChargeQCM>());
+    co_return false;
 }
 
-bool WinMain::_OptionsZOZID_Action()
+QCoro::Task<bool> WinMain::_OptionsZOZID_Action()
 {
-    showAndWait(sharedInstance<WinZERI>());
-    return false;
+    co_await showAndWait(sharedInstance<WinZERI>());
+    co_return false;
 }

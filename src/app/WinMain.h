@@ -2,6 +2,8 @@
 
 #include "VxWindow.h"
 
+#include <QCoroTask>
+
 class QAction;
 class ToolbarMain;
 
@@ -26,21 +28,21 @@ public:
     void Event_EnableMenuItems() override;
     bool Event_CancelClose(bool appQuitting) override;
 
-    void ToolbarMain1_Action(QAction *item);
+    QCoro::Task<> ToolbarMain1_Action(QAction *item);
     void ToolbarMain1_Open() {}
 
-    bool _OptionsChrono_Action();
-    bool _AideAbout_Action();
-    bool _AideAideenligne_Action();
-    bool _OptionsCalculAge_Action();
-    bool _OptionsEditeur_Action();
+    QCoro::Task<bool> _OptionsChrono_Action();
+    QCoro::Task<bool> _AideAbout_Action();
+    QCoro::Task<bool> _AideAideenligne_Action();
+    QCoro::Task<bool> _OptionsCalculAge_Action();
+    QCoro::Task<bool> _OptionsEditeur_Action();
     bool _FileOpen_Action();
     bool _FileSave_Action();
     bool _FileSaveAs_Action();
     bool _FileSetup_Action();
     bool _FilePrint_Action();
-    bool _OptionsQCM_Action();
-    bool _OptionsZOZID_Action();
+    QCoro::Task<bool> _OptionsQCM_Action();
+    QCoro::Task<bool> _OptionsZOZID_Action();
 
 private:
     void AddMenuHandlers();

@@ -1,46 +1,64 @@
 #pragma once
 
 #include "app/VxWindow.h"
+#include "dictation/DictationData.h"
+
+#include <QCoroTask>
 
 class QGroupBox;
+class QLabel;
 class QPushButton;
 
-// The dictation window. So far it holds what the dictation identification
-// dialog needs: the pupil record with the class code, the flags of the
-// dictation dialog protocol, and the identification step of "Créer" and
-// "Editer". The transcription and the correction come later.
+// The dictation window: it holds one pupil's dictation and offers to create,
+// edit or load its transcription, start the correction, reload the phonetic
+// list and generate syllable groups. Its controls sit where the design puts
+// them, with no layout, so resizing moves nothing; no button is the default
+// or the cancel button.
 class WinZERI : public VxWindow
 {
     Q_OBJECT
 public:
     explicit WinZERI(QWidget *parent = nullptr);
+
+    // The dictation data, as long as the window lives.
+    DictationData Data;
+
+    QPushButton *BotQuit = nullptr;     // "Fermer"
+    QLabel *StaticText1 = nullptr;      // "Dictée RIDIZOV R"
+    QGroupBox *GroupBox1 = nullptr;     // "Dictée Active"
+    QLabel *TitreDICT = nullptr;        // the pupil of the active dictation
+    QGroupBox *GroupBox2 = nullptr;     // "Copie de Correction"
+    QPushButton *ButCharger = nullptr;  // "Charger"
+    QPushButton *ButCreer = nullptr;    // "Créer"
+    QPushButton *ButEditer = nullptr;   // "Editer"
+    QGroupBox *GroupBox3 = nullptr;     // "Correction"
+    QPushButton *ButLancer = nullptr;   // "Lancer"
+    QGroupBox *GroupBox4 = nullptr;     // "Phonétique"
+    QPushButton *BoutPhon = nullptr;    // "Liste"
+    QPushButton *BoutGenerer = nullptr; // "Générer"
+
+    void BotQuit_Action();
+    void ButCharger_Action();
+    QCoro::Task<> ButCreer_Action();
+    QCoro::Task<> ButEditer_Action();
+    QCoro::Task<> ButLancer_Action();
+    QCoro::Task<> BoutPhon_Action();
+    QCoro::Task<> BoutGenerer_Action();
+
+    // The correction's lookups on this window's data, for those who call
+    // them one at a time: "Lancer" itself indexes the list once per run.
+    QString TraiteListePH(const QString &list, const QString &key);
+    bool EstPresent(const QString &word, const QString &list) const;
+    QString TraiterResultat(int score, int fallback, const QString &classe) const;
+
     void Event_Open() override;
     bool Event_CancelClose(bool appQuitting) override;
     void Event_Close() override;
 
-    // The dictation's pupil record, written by WinIdentEleve.
-    QString Nom;
-    QString Prenom;
-    QString DateNaiss;
-    QString DatePass;
-    QString Age;
-    QString Classe; // "CP", "CE1" or "CE2"
-
-    // The dictation dialog protocol: Abandon stays true unless the dialog
-    // shown last was confirmed; Edition is false for "Créer", true for
-    // "Editer".
-    bool Abandon = false;
-    bool Edition = false;
-
-    QGroupBox *GroupBox2 = nullptr;   // "Copie de Correction"
-    QPushButton *ButCreer = nullptr;  // "Créer"
-    QPushButton *ButEditer = nullptr; // "Editer"
-
-    // "Créer" and "Editer". So far only their identification step; each
-    // ends after the identification dialog.
-    void ButCreer_Action();
-    void ButEditer_Action();
-
 private:
-    void identify(bool edition);
+    // "Créer" and "Editer": identification, then the entry of the texts,
+    // each on a copy of the data that becomes the window's only when both
+    // dialogs were confirmed; then the transcription goes to the editor.
+    QCoro::Task<> enterTranscription(bool edition);
+    void showPupil();
 };

@@ -53,7 +53,7 @@ WinText *putDocument(const HandOver &handOver)
     return editor;
 }
 
-void handOverDocument(const HandOver &handOver)
+WindowClosing handOverDocument(const HandOver &handOver)
 {
-    showAndWait(putDocument(handOver));
+    return showAndWait(putDocument(handOver));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ShowAndWait.h"
+
 #include <QString>
 
 #include <optional>
@@ -9,11 +11,16 @@ class WinText;
 // How a tool shows a text it produced: in a fresh editor, with the toolbar's
 // document items enabled and the document flags the tool asks for.
 //
-//     handOverDocument({.text = sheet, .title = "Passation " + titre,
-//                       .textHasChanged = HandOverFlag::False});
+//     const HandOver sheetShown{.text = sheet, .title = "Passation " + titre,
+//                               .textHasChanged = HandOverFlag::False};
+//     co_await handOverDocument(sheetShown);
+//
+// Named, not braced inside the co_await: GCC 12 destroys an aggregate
+// temporary of a co_await expression twice, which frees the text's memory
+// twice.
 //
 // A tool that styles ranges before showing calls putDocument, styles the
-// returned editor's TextField, then showAndWait(editor).
+// returned editor's TextField, then co_await showAndWait(editor).
 enum class HandOverFlag { Left, False, True };
 
 struct HandOver {
@@ -33,8 +40,10 @@ struct HandOver {
 // close (its unsaved text is then left alone).
 WinText *putDocument(const HandOver &handOver);
 
-// putDocument, then shows the editor and waits until it closes.
-void handOverDocument(const HandOver &handOver);
+// putDocument, then shows the editor; the wait ends when it closes. Not a
+// coroutine itself, so that the hand-over is done before the caller waits;
+// the caller still names its HandOver (see above).
+[[nodiscard]] WindowClosing handOverDocument(const HandOver &handOver);
 
 // Closes the editor when one is open, through its close question; false when
 // the editor refused to close.

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,7 +22,7 @@ WinAge::WinAge(QWidget *parent)
     // then the age field.
     BoutonCalc = new QPushButton(QStringLiteral("Calculer"), this);
     BoutonCalc->setObjectName(QStringLiteral("BoutonCalc"));
-    BoutonCalc->setDefault(true);
+    setDefaultButton(BoutonCalc);
     createEditDate(this, true);
     createEditNaiss(this, true);
     BoutonFermer = new QPushButton(QStringLiteral("Fermer"), this);
@@ -86,14 +85,4 @@ void WinAge::BoutonCalc_Action()
 void WinAge::BoutonFermer_Action()
 {
     close();
-}
-
-void WinAge::keyPressEvent(QKeyEvent *event)
-{
-    // Return presses the default button wherever the focus is.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        BoutonCalc->click();
-        return;
-    }
-    DateWindow::keyPressEvent(event);
 }

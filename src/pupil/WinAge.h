@@ -22,7 +22,4 @@ public:
 
     void BoutonCalc_Action();
     void BoutonFermer_Action();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -1,8 +1,7 @@
 #include "WinIdent.h"
 
-#include "app/SharedInstance.h"
 #include "pupil/DateField.h"
-#include "qcm/WinChargeQCM.h"
+#include "qcm/QcmData.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,7 +42,7 @@ WinIdent::WinIdent(QWidget *parent)
     setWindowTitle(QStringLiteral("Vernalix : Titre du QCM"));
     // Shown by the passation once it has set the dialog up; no control bold.
     setUpIdentificationDialog();
-    setFixedSize(405, 377);
+    setFixedFrame(405, 377);
 
     // Focusable controls created in the keyboard order: first name,
     // surname, passation date, birth date, OK, then the instructions.
@@ -106,32 +105,40 @@ WinIdent::WinIdent(QWidget *parent)
     openDateFields();
 }
 
-void WinIdent::EditDate_Open()
-{
-    DateWindow::EditDate_Open();
-    if (auto *qcm = existingInstance<WinChargeQCM>())
-        qcm->DatePass = DateRules::dateText(DateDepart);
-}
-
 void WinIdent::Event_Open()
 {
+    if (Passation)
+        Passation->DatePass = DateRules::dateText(DateDepart);
     // With the Age option the birth date is validated, so its field must be
     // usable. It is enabled from its creation anyway: without the option it
     // stays editable and its text is stored unvalidated.
-    if (auto *qcm = existingInstance<WinChargeQCM>(); qcm && qcm->CheckAge->isChecked())
+    if (ageAsked())
         EditNaiss->setEnabled(true);
+}
+
+void WinIdent::showIdentity()
+{
+    for (QWidget *w : {static_cast<QWidget *>(StaticNom), static_cast<QWidget *>(StaticPrenom),
+                       static_cast<QWidget *>(StaticNaissance), static_cast<QWidget *>(StaticDate),
+                       static_cast<QWidget *>(EditNom), static_cast<QWidget *>(EditPrenom),
+                       static_cast<QWidget *>(EditNaiss), static_cast<QWidget *>(EditDate)})
+        w->setVisible(true);
+}
+
+bool WinIdent::ageAsked() const
+{
+    return AgeOption && AgeOption->isChecked();
 }
 
 void WinIdent::BoutonFermer_Action()
 {
-    WinChargeQCM *qcm = existingInstance<WinChargeQCM>();
-    // The QCM window may have been closed while the dialog waited: there is
-    // then no record to fill, and the dialog just closes.
-    if (!qcm) {
+    // Without a record (no passation handed one) there is nothing to fill.
+    if (!Passation) {
         close();
         return;
     }
-    if (qcm->CheckAge->isChecked()) {
+    QcmData &record = *Passation;
+    if (ageAsked()) {
         if (!IsValide(EditDate->dateText(), false))
             return;
         if (!IsValide(EditNaiss->dateText(), true))
@@ -139,18 +146,18 @@ void WinIdent::BoutonFermer_Action()
         const std::optional<QString> age = CalculeAge();
         if (!age)
             return;
-        qcm->Nom = EditNom->text();
-        qcm->Prenom = EditPrenom->text();
-        qcm->DatePass = EditDate->dateText();
-        qcm->DateNaiss = EditNaiss->dateText();
-        qcm->Age = *age;
+        record.Nom = EditNom->text();
+        record.Prenom = EditPrenom->text();
+        record.DatePass = EditDate->dateText();
+        record.DateNaiss = EditNaiss->dateText();
+        record.Age = *age;
     } else {
         if (!IsValide(EditDate->dateText(), false))
             return;
-        qcm->Nom = EditNom->text();
-        qcm->Prenom = EditPrenom->text();
-        qcm->DateNaiss = EditNaiss->dateText();
-        qcm->DatePass = EditDate->dateText();
+        record.Nom = EditNom->text();
+        record.Prenom = EditPrenom->text();
+        record.DateNaiss = EditNaiss->dateText();
+        record.DatePass = EditDate->dateText();
     }
     close();
 }

@@ -3,16 +3,22 @@
 #include "app/ElidedLabel.h"
 #include "pupil/DateWindow.h"
 
+#include <QPointer>
+
+#include <memory>
+
+struct QcmData;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
 
 // The QCM identification dialog: the first screen of a QCM
-// passation. It shows the QCM's comment and instructions and, when the QCM
-// window asks for the pupil's identity, the four identity fields; its OK
-// writes the QCM pupil record into WinChargeQCM once every test passed.
-// WinChargeQCM::ButLancer_Action sets it up and shows it.
+// passation. It shows the QCM's comment and instructions and, when the
+// passation asks for the pupil's identity, the four identity fields; its OK
+// writes the QCM pupil record into the data the passation handed over, once
+// every test passed. WinChargeQCM::ButLancer_Action sets it up and shows it.
 class WinIdent : public DateWindow
 {
     Q_OBJECT
@@ -29,8 +35,18 @@ public:
     QTextEdit *EditConsigne = nullptr;   // the instructions, read-only
     ElidedLabel *StaticTitre = nullptr;  // the QCM's comment, cut at its end when too wide
 
-    // Also hands today's date to WinChargeQCM::DatePass.
-    void EditDate_Open() override;
+    // What the passation hands over before the Open event: the record that
+    // OK fills, and the QCM window's "Age" option, read when OK is pressed.
+    // Without a record, OK only closes the dialog.
+    std::shared_ptr<QcmData> Passation;
+    QPointer<QCheckBox> AgeOption;
+
+    // Gives the record today's date as the passation date.
     void Event_Open() override;
+    // The eight identification controls, hidden in the design.
+    void showIdentity();
     void BoutonFermer_Action();
+
+private:
+    bool ageAsked() const;
 };

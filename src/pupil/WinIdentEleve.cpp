@@ -1,15 +1,12 @@
 #include "WinIdentEleve.h"
 
 #include "app/Dialogs.h"
-#include "app/SharedInstance.h"
-#include "dictation/WinZERI.h"
 #include "pupil/DateField.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,7 +58,7 @@ WinIdentEleve::WinIdentEleve(QWidget *parent)
     PopupClasse->setFont(QApplication::font());
     BoutonOK = new QPushButton(QStringLiteral("OK"), panel);
     BoutonOK->setObjectName(QStringLiteral("BoutonOK"));
-    BoutonOK->setDefault(true);
+    setDefaultButton(BoutonOK);
     BoutonAnnuler = new QPushButton(QStringLiteral("Annuler"), panel);
     BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnuler"));
 
@@ -122,14 +119,14 @@ void WinIdentEleve::Event_Open()
     // A pop-up given rows selects the first one: the design selects none.
     PopupClasse->setCurrentIndex(-1);
 
-    WinZERI *zeri = existingInstance<WinZERI>();
-    if (!zeri || !zeri->Edition)
+    const DictationData *data = Dictation.get();
+    if (!data || !data->Edition)
         return;
-    EditNom->setText(zeri->Nom);
-    EditPrenom->setText(zeri->Prenom);
-    EditDate->setText(zeri->DatePass);
-    EditNaiss->setText(zeri->DateNaiss);
-    const QString classe = zeri->Classe;
+    EditNom->setText(data->Nom);
+    EditPrenom->setText(data->Prenom);
+    EditDate->setText(data->DatePass);
+    EditNaiss->setText(data->DateNaiss);
+    const QString classe = data->Classe;
     if (classe.compare(QStringLiteral("CP"), Qt::CaseInsensitive) == 0)
         PopupClasse->setCurrentIndex(0);
     else if (classe.compare(QStringLiteral("CE1"), Qt::CaseInsensitive) == 0)
@@ -161,17 +158,15 @@ void WinIdentEleve::BoutonOK_Action()
     if (!age)
         return;
 
-    // The dictation window may have been closed while the dialog waited:
-    // there is then no record to fill, and the dialog just closes.
-    if (WinZERI *zeri = existingInstance<WinZERI>()) {
+    if (DictationData *data = Dictation.get()) {
         static const char *const codes[] = {"CP", "CE1", "CE2"};
-        zeri->Nom = EditNom->text();
-        zeri->Prenom = EditPrenom->text();
-        zeri->DatePass = EditDate->dateText();
-        zeri->DateNaiss = EditNaiss->dateText();
-        zeri->Age = *age;
-        zeri->Classe = QString::fromLatin1(codes[row]);
-        zeri->Abandon = false;
+        data->Nom = EditNom->text();
+        data->Prenom = EditPrenom->text();
+        data->DatePass = EditDate->dateText();
+        data->DateNaiss = EditNaiss->dateText();
+        data->Age = *age;
+        data->Classe = QString::fromLatin1(codes[row]);
+        data->Abandon = false;
     }
     close();
 }
@@ -179,14 +174,4 @@ void WinIdentEleve::BoutonOK_Action()
 void WinIdentEleve::BoutonAnnuler_Action()
 {
     close();
-}
-
-void WinIdentEleve::keyPressEvent(QKeyEvent *event)
-{
-    // Return presses the default button "OK" wherever the focus is.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        BoutonOK->click();
-        return;
-    }
-    DateWindow::keyPressEvent(event);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "dictation/DictationData.h"
 #include "pupil/DateWindow.h"
+
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -9,9 +12,10 @@ class QPushButton;
 
 // The dictation identification dialog: first name, surname,
 // passation date, birth date and class of the pupil. Its OK checks the form
-// and the dates, computes the age, writes the pupil record into WinZERI and
-// only then clears WinZERI::Abandon. WinZERI's "Créer" and "Editer" set it
-// up and show it.
+// and the dates, computes the age, writes the pupil record into the
+// dictation data it was handed and only then clears its Abandon. WinZERI's
+// "Créer" and "Editer" hand it their own copy of the data before its Open
+// event and show it.
 class WinIdentEleve : public DateWindow
 {
     Q_OBJECT
@@ -30,11 +34,12 @@ public:
     QComboBox *PopupClasse = nullptr;  // "CP", "CE1", "CE2"
     QPushButton *BoutonAnnuler = nullptr; // "Annuler"
 
+    // The data this dialog reads (in edit mode) and writes; none: it reads
+    // and writes nothing.
+    std::shared_ptr<DictationData> Dictation;
+
     void Event_Open() override;
     void Event_Close() override {}
     void BoutonOK_Action();
     void BoutonAnnuler_Action();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 };

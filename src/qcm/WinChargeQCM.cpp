@@ -1,50 +1,118 @@
 #include "WinChargeQCM.h"
 
+#include "app/Dialogs.h"
+#include "app/Placement.h"
 #include "app/SharedInstance.h"
 #include "app/ShowAndWait.h"
+#include "app/TextFiles.h"
+#include "app/WinChrono.h"
 #include "app/WinMain.h"
-#include "editor/WinText.h"
-#include "pupil/DateField.h"
+#include "editor/DocumentHandOver.h"
 #include "pupil/WinIdent.h"
+#include "qcm/Passation.h"
+#include "qcm/PassationSheet.h"
+#include "qcm/ResultsExport.h"
+#include "qcm/ResultsReport.h"
+#include "qcm/ScriptReader.h"
+#include "qcm/WinCreer.h"
+#include "qcm/WinLanceQCM.h"
+#include "qcm/WizardRun.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+
+namespace {
+
+const QString kIncomplete = QStringLiteral(
+    "Le QCM actif n'est pas complet : chargez un script valide avant de lancer une passation.");
+
+QLabel *label(const char *name, const QString &text, const QRect &at, QWidget *parent)
+{
+    auto *l = placed(new QLabel(text, parent), name, at.x(), at.y(), at.width(), at.height());
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
+// A bare box: its own caption does not fit its 14 pixels, so the label
+// beside it names it. A click on that label does not tick the box.
+QCheckBox *option(const char *name, int left, int top, const QString &shownAs, QWidget *parent)
+{
+    auto *box = placed(new QCheckBox(QStringLiteral("Sans_titre"), parent), name, left, top, 14, 14);
+    box->setAccessibleName(shownAs);
+    QFont f = box->font();
+    f.setPointSize(10);
+    box->setFont(f);
+    return box;
+}
+
+// The QCM's title and comment: bold, centred, one line, dark red, size 10.
+QLabel *qcmLine(const char *name, const QString &text, const QRect &at, QWidget *parent)
+{
+    auto *l = placed(new QLabel(text, parent), name, at.x(), at.y(), at.width(), at.height());
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(false);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSize(10);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(146, 0, 18));
+    l->setPalette(p);
+    return l;
+}
+
+} // namespace
 
 WinChargeQCM::WinChargeQCM(QWidget *parent)
     : VxWindow(parent)
 {
     setObjectName(QStringLiteral("WinChargeQCM"));
     setWindowTitle(QStringLiteral("Vernalix : QCM"));
-    setCloseAndMinimiseBoxesOnly();
-    setFixedSize(405, 377);
+    setFixedFrame(405, 377);
 
-    // Placed where the window's design puts them.
-    GroupBox3 = new QGroupBox(QStringLiteral("Passation"), this);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    GroupBox3->setGeometry(5, 238, 395, 76);
+    // The group boxes first, so that the controls drawn over them stay on
+    // top; the controls then in the keyboard order, top to bottom.
+    GroupBox2 = placed(new QGroupBox(QStringLiteral("Scripts"), this), "GroupBox2", 5, 28, 395, 95);
+    GroupBox1 = placed(new QGroupBox(QStringLiteral("QCM Actif"), this), "GroupBox1", 5, 135, 394, 91);
+    GroupBox3 = placed(new QGroupBox(QStringLiteral("Passation"), this), "GroupBox3", 5, 238, 395, 76);
 
-    // Enabled for now: loading a script, the only way to enable it, is not
-    // built yet.
-    ButLancer = new QPushButton(QStringLiteral("Lancer"), this);
-    ButLancer->setObjectName(QStringLiteral("ButLancer"));
-    ButLancer->setGeometry(14, 265, 70, 22);
+    StaticText1 = label("StaticText1", QStringLiteral("Gestion des QCM"), {5, 5, 395, 18}, this);
+    StaticText1->setAlignment(Qt::AlignCenter);
+    QFont bold = StaticText1->font();
+    bold.setBold(true);
+    StaticText1->setFont(bold);
 
-    QFont small = font();
-    small.setPointSize(10);
-    CheckIdent = new QCheckBox(QStringLiteral("Identité"), this);
-    CheckIdent->setObjectName(QStringLiteral("CheckIdent"));
-    CheckIdent->setFont(small);
-    CheckIdent->setGeometry(195, 258, 110, 20);
-    CheckAge = new QCheckBox(QStringLiteral("Age"), this);
-    CheckAge->setObjectName(QStringLiteral("CheckAge"));
-    CheckAge->setFont(small);
-    CheckAge->setGeometry(315, 258, 80, 20);
+    ButCreer = placed(new QPushButton(QStringLiteral("Créer"), this), "ButCreer", 14, 54, 70, 22);
+    ButCharger = placed(new QPushButton(QStringLiteral("Charger"), this), "ButCharger", 96, 53, 70, 22);
+    CheckFPassation = option("CheckFPassation", 195, 57, QStringLiteral("Feuille de passation"), this);
+    StaticText2 = label("StaticText2", QStringLiteral("Feuille de passation"), {221, 54, 153, 20}, this);
+    ButEditer = placed(new QPushButton(QStringLiteral("Editer"), this), "ButEditer", 13, 86, 70, 22);
 
-    connect(ButLancer, &QPushButton::clicked, this, &WinChargeQCM::ButLancer_Action);
+    TitreQCM = qcmLine("TitreQCM", QStringLiteral("Aucun script chargé"), {13, 153, 378, 26}, this);
+    CommentQCM = qcmLine("CommentQCM", QString(), {12, 191, 378, 26}, this);
+
+    ButLancer = placed(new QPushButton(QStringLiteral("Lancer"), this), "ButLancer", 14, 265, 70, 22);
+    ButExport = placed(new QPushButton(QStringLiteral("Exporter"), this), "ButExport", 96, 265, 70, 22);
+    CheckIdent = option("CheckIdent", 195, 261, QStringLiteral("Identité"), this);
+    StaticText3 = label("StaticText3", QStringLiteral("Identité"), {221, 258, 74, 20}, this);
+    CheckAge = option("CheckAge", 315, 261, QStringLiteral("Age"), this);
+    StaticText5 = label("StaticText5", QStringLiteral("Age"), {341, 258, 27, 20}, this);
+    CheckChrono = option("CheckChrono", 195, 287, QStringLiteral("Chrono"), this);
+    StaticText4 = label("StaticText4", QStringLiteral("Chrono"), {221, 284, 131, 20}, this);
+
+    BotQuit = placed(new QPushButton(QStringLiteral("Fermer"), this), "BotQuit", 315, 335, 76, 22);
+
+    connect(BotQuit, &QPushButton::clicked, this, [this] { BotQuit_Action(); });
+    connect(ButCharger, &QPushButton::clicked, this, [this] { ButCharger_Action(); });
+    connect(ButCreer, &QPushButton::clicked, this, [this] { ButCreer_Action(); });
+    connect(ButEditer, &QPushButton::clicked, this, [this] { ButEditer_Action(); });
+    connect(ButLancer, &QPushButton::clicked, this, [this] { ButLancer_Action(); });
+    connect(ButExport, &QPushButton::clicked, this, [this] { ButExport_Action(); });
+
+    updateButtons();
 }
 
 void WinChargeQCM::Event_Open()
@@ -61,39 +129,210 @@ bool WinChargeQCM::Event_CancelClose(bool)
 void WinChargeQCM::Event_Close()
 {
     winMain()->QCMIsopened = false;
+    // A passation under way ends with this window: its stopwatch stops and
+    // closes, and the window it waits on closes, so nothing more is shown.
+    stopStopwatch(false);
+    if (m_runWindow)
+        m_runWindow->close();
 }
 
-void WinChargeQCM::ButLancer_Action()
+PassationOptions WinChargeQCM::options() const
 {
-    // The identification step.
-    Nom = QString();
-    Prenom = QString();
-    DatePass = QString();
-    DateNaiss = QString();
-    Age = QString();
-    if (winMain()->HasEdit)
-        if (auto *e = existingInstance<WinText>())
-            e->close();
+    return {CheckIdent->isChecked(), CheckAge->isChecked(), CheckChrono->isChecked()};
+}
+
+void WinChargeQCM::setBusy(bool busy)
+{
+    m_busy = busy;
+    updateButtons();
+}
+
+void WinChargeQCM::setEditable()
+{
+    m_editable = true;
+    updateButtons();
+}
+
+void WinChargeQCM::updateButtons()
+{
+    ButCharger->setEnabled(!m_busy);
+    ButCreer->setEnabled(!m_busy);
+    BotQuit->setEnabled(!m_busy);
+    ButEditer->setEnabled(!m_busy && m_editable);
+    ButLancer->setEnabled(!m_busy && m_loaded);
+    ButExport->setEnabled(!m_busy && m_exportable);
+}
+
+void WinChargeQCM::showTitle()
+{
+    TitreQCM->setText(qcm().titre);
+    CommentQCM->setText(qcm().comment);
+}
+
+void WinChargeQCM::BotQuit_Action()
+{
+    close();
+}
+
+void WinChargeQCM::takeWizardQcm(const WizardRun &run)
+{
+    run.commitTo(qcm());
+    showTitle();
+    setEditable();
+}
+
+QCoro::Task<> WinChargeQCM::ButCreer_Action()
+{
+    qcm().EditionScript = false;
+    qcm().IndexEdition = 0;
+    qcm().IndexEditNotes = 0;
+    co_await openWizard();
+}
+
+QCoro::Task<> WinChargeQCM::ButEditer_Action()
+{
+    qcm().EditionScript = true;
+    co_await openWizard();
+}
+
+QCoro::Task<> WinChargeQCM::openWizard()
+{
+    const QPointer<WinChargeQCM> self(this);
+    setBusy(true);
+    WinCreer *wizard = sharedInstance<WinCreer>([this](WinCreer *w) { w->setQcmWindow(this); });
+    co_await showAndWait(wizard);
+    if (!self || self->isClosed())
+        co_return;
+    setBusy(false);
+}
+
+QCoro::Task<> WinChargeQCM::ButCharger_Action()
+{
+    const bool withSheet = CheckFPassation->isChecked();
+    // The sheet goes into a fresh editor: the open one closes first, through
+    // its question, even when no file is then chosen.
+    if (withSheet)
+        closeEditor();
+    const QString path = Dialogs::current().openFile(QStringLiteral("text"));
+    if (path.isEmpty())
+        co_return;
+    const ScriptReader::Outcome outcome = ScriptReader::readFile(path, qcm());
+    if (!outcome.accepted()) {
+        Dialogs::show(outcome.message(), ScriptReader::kErrorTitle);
+        co_return;
+    }
+    m_loaded = true;
+    m_editable = true;
+    updateButtons();
+    showTitle();
+    if (withSheet) {
+        const HandOver sheet{.text = passationSheet(qcm(), options()),
+                             .title = passationSheetTitle(qcm()),
+                             .textHasChanged = HandOverFlag::False};
+        co_await handOverDocument(sheet);
+    }
+}
+
+void WinChargeQCM::stopStopwatch(bool readTime)
+{
+    WinChrono *stopwatch = m_runStopwatch;
+    m_runStopwatch = nullptr;
+    if (!stopwatch || stopwatch->isClosed())
+        return;
+    stopwatch->start = false;
+    if (readTime)
+        qcm().TempsPas = Passation::TempsPas({stopwatch->heures, stopwatch->minutes, stopwatch->chrono});
+    stopwatch->chrono = 0;
+    stopwatch->minutes = 0;
+    stopwatch->heures = 0;
+    stopwatch->close();
+}
+
+QCoro::Task<> WinChargeQCM::ButLancer_Action()
+{
+    // A refused load may have left a count out of range: no passation then
+    // reads or writes past the lists.
+    if (!isComplete(qcm())) {
+        Dialogs::show(kIncomplete, QStringLiteral("Vernalix"), MsgIcon::Stop);
+        co_return;
+    }
+    const QPointer<WinChargeQCM> self(this);
+    const std::shared_ptr<QcmData> data = m_qcm;
+    setBusy(true);
+    Passation::start(*data);
+    closeEditor();
     if (CheckAge->isChecked())
         CheckIdent->setChecked(true);
 
-    WinIdent *ident = sharedInstance<WinIdent>();
-    if (CheckIdent->isChecked()) {
-        ident->StaticNom->setVisible(true);
-        ident->StaticPrenom->setVisible(true);
-        ident->StaticNaissance->setVisible(true);
-        ident->StaticDate->setVisible(true);
-        ident->EditNom->setVisible(true);
-        ident->EditPrenom->setVisible(true);
-        ident->EditNaiss->setVisible(true);
-        ident->EditDate->setVisible(true);
-    }
-    ident->setWindowTitle(QStringLiteral("Vernalix : ") + titre);
-    ident->StaticTitre->setText(comment);
-    ident->EditConsigne->setPlainText(consigne);
-    showAndWait(ident);
+    const QPointer<QCheckBox> ageOption(CheckAge);
+    WinIdent *ident = sharedInstance<WinIdent>([data, ageOption](WinIdent *w) {
+        w->Passation = data;
+        w->AgeOption = ageOption;
+    });
+    if (CheckIdent->isChecked())
+        ident->showIdentity();
+    ident->setWindowTitle(QStringLiteral("Vernalix : ") + data->titre);
+    ident->StaticTitre->setText(data->comment);
+    ident->EditConsigne->setPlainText(data->consigne);
+    m_runWindow = ident;
+    co_await showAndWait(ident);
+    if (!self || self->isClosed())
+        co_return;
 
-    // The rest of the passation (the items, the scoring and the report) is
-    // not built yet. This window may have been closed while the dialog
-    // waited: nothing here may touch it after the show.
+    if (CheckChrono->isChecked()) {
+        WinChrono *stopwatch = sharedInstance<WinChrono>();
+        stopwatch->chrono = 0;
+        stopwatch->minutes = 0;
+        stopwatch->heures = 0;
+        stopwatch->start = true;
+        stopwatch->hide();
+        m_runStopwatch = stopwatch;
+    }
+
+    for (int q = 0; q < data->NbQ; ++q) {
+        Passation::prepareItem(*data, q);
+        WinLanceQCM *item = sharedInstance<WinLanceQCM>([data](WinLanceQCM *w) { w->Passation = data; });
+        item->QCMTitre->setText(Passation::itemHeading(q));
+        item->QCMTextItem->setPlainText(data->TextQCM.at(data->questionIndex(q)));
+        item->showChoices(data->NbC, data->EnonceChoix);
+        item->setWindowTitle(data->titre);
+        m_runWindow = item;
+        co_await showAndWait(item);
+        if (!self || self->isClosed())
+            co_return;
+        if (data->Bad) {
+            data->Bad = false;
+            m_runWindow = nullptr;
+            stopStopwatch(false);
+            setBusy(false);
+            co_return;
+        }
+        Passation::recordItem(*data, q);
+    }
+    m_runWindow = nullptr;
+    stopStopwatch(true);
+
+    Passation::score(*data);
+    const PassationOptions shown = options();
+    ResultsReport::forgetUntypedBirthDate(*data, shown);
+    // An editor opened meanwhile closes through its question first, so its
+    // text is never replaced by the report.
+    const HandOver report{.text = ResultsReport::text(*data, shown),
+                          .title = ResultsReport::title(*data),
+                          .enablePrint = false};
+    m_exportable = true;
+    setBusy(false);
+    co_await handOverDocument(report);
+}
+
+void WinChargeQCM::ButExport_Action()
+{
+    const QString path = Dialogs::current().saveFile(ResultsExport::defaultName(qcm()),
+                                                     QStringLiteral("csv;text"));
+    if (path.isEmpty())
+        return;
+    const QString text = ResultsExport::text(qcm(), options(), ResultsExport::separator(path));
+    const TextFiles::WriteResult written = TextFiles::writeCp1252(path, text);
+    if (!written.ok)
+        Dialogs::show(written.error, QStringLiteral("Vernalix"), MsgIcon::Stop);
 }

@@ -88,7 +88,7 @@ private slots:
         QVERIFY(toolbar()->ToolZERI->isEnabled());
     }
 
-    void missingListIsSaidOnceAndDisablesTheDictationForGood()
+    void missingListIsSaidOnceAndDisablesTheDictationUntilAListIsLoaded()
     {
         WinMain *w = winMain();
         QCOMPARE(m_fx->dialogs.messageTexts(), QStringList({StartupRules::messagePhonetiqueMissing()}));
@@ -98,11 +98,11 @@ private slots:
         QVERIFY(!menu("OptionsZOZID")->isEnabled());
         QVERIFY(!toolbar()->ToolZERI->isEnabled());
 
-        // Filling the list later brings the menu item back, never the toolbar item.
+        // A list loaded later (the dictation's "Liste") brings both back.
         w->ListePhon = QStringLiteral("@a\r\n");
         w->updateMenus();
         QVERIFY(menu("OptionsZOZID")->isEnabled());
-        QVERIFY(!toolbar()->ToolZERI->isEnabled());
+        QVERIFY(toolbar()->ToolZERI->isEnabled());
     }
 
     void debugRunWithoutCounterShowsBuildZeroInAbout()
@@ -115,13 +115,11 @@ private slots:
         QVERIFY(w->ListePhon.isEmpty());
         QCOMPARE(m_fx->dialogs.messageTexts(), QStringList({StartupRules::messageCompteMissing()}));
 
-        GuiTest::whenWaiting([this] {
-            WinAPropos *about = existingInstance<WinAPropos>();
-            QVERIFY(about);
+        QVERIFY(GuiTest::triggerMenu(w, "AideAbout"));
+        GuiTest::drive<WinAPropos>([](WinAPropos *about) {
             QCOMPARE(about->StBuild->text(), QStringLiteral("0000"));
             about->BoutonOK->click();
         });
-        QVERIFY(GuiTest::triggerMenu(w, "AideAbout"));
         QVERIFY(existingInstance<WinAPropos>() == nullptr);
     }
 
@@ -271,22 +269,20 @@ private slots:
         putPhonetique();
         WinMain *w = winMain();
         // Outils > Editeur... enables Ouvrir and Sauver, not Imprimer.
-        GuiTest::whenWaiting([this] {
+        QVERIFY(GuiTest::triggerMenu(w, "OptionsEditeur"));
+        GuiTest::drive<WinText>([this](WinText *) {
             QVERIFY(toolbar()->ToolOpen->isEnabled());
             QVERIFY(toolbar()->ToolSave->isEnabled());
             QVERIFY(!toolbar()->ToolPrinter->isEnabled());
-            existingInstance<WinText>()->close();
         });
-        QVERIFY(GuiTest::triggerMenu(w, "OptionsEditeur"));
         QVERIFY(!toolbar()->ToolOpen->isEnabled());
 
-        GuiTest::whenWaiting([this] {
+        toolbar()->ToolCalepin->trigger();
+        GuiTest::drive<WinText>([this](WinText *) {
             QVERIFY(toolbar()->ToolOpen->isEnabled());
             QVERIFY(toolbar()->ToolSave->isEnabled());
             QVERIFY(toolbar()->ToolPrinter->isEnabled());
-            existingInstance<WinText>()->close();
         });
-        toolbar()->ToolCalepin->trigger();
         QVERIFY(!toolbar()->ToolPrinter->isEnabled());
     }
 
@@ -296,11 +292,8 @@ private slots:
         WinMain *w = winMain();
         QAction lower(QStringLiteral("x"));
         lower.setObjectName(QStringLiteral("toolchrono"));
-        GuiTest::whenWaiting([] {
-            QVERIFY(existingInstance<WinChrono>());
-            existingInstance<WinChrono>()->BoutonFermer->click();
-        });
         w->ToolbarMain1_Action(&lower);
+        GuiTest::drive<WinChrono>([](WinChrono *chrono) { chrono->BoutonFermer->click(); });
         QVERIFY(existingInstance<WinChrono>() == nullptr);
 
         // A separator opens nothing and does not wait.

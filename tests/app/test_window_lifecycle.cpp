@@ -1,15 +1,11 @@
 // The life every window shares: one shared instance re-created after close,
-// show-and-wait that nests and ends on close or hide, and quitting through
-// the windows' close questions.
+// and quitting through the windows' close questions.
 #include "app/MenuBarMain.h"
 #include "app/SharedInstance.h"
-#include "app/ShowAndWait.h"
 #include "app/VxWindow.h"
 #include "support/GuiTestSupport.h"
 
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 class CountingWindow : public VxWindow
 {
@@ -85,50 +81,6 @@ private slots:
         QVERIFY(!w->close());
         QCOMPARE(existingInstance<CountingWindow>(), w);
         w->refuseClose = false;
-    }
-
-    void showAndWaitEndsOnCloseAndOnHide()
-    {
-        CountingWindow *w = sharedInstance<CountingWindow>();
-        GuiTest::whenWaiting([w] { w->hide(); });
-        showAndWait(w);
-        QVERIFY(!w->isClosed());
-        QVERIFY(!w->isVisible());
-
-        GuiTest::whenWaiting([w] { w->close(); });
-        showAndWait(w);
-        QVERIFY(w->isClosed());
-    }
-
-    void waitsNestAndEachResumesWhenItsOwnWindowCloses()
-    {
-        QStringList order;
-        QPointer<CountingWindow> outer = sharedInstance<CountingWindow>();
-        GuiTest::whenWaiting([&] {
-            // A second handler runs while the first still waits.
-            OtherWindow *inner = sharedInstance<OtherWindow>();
-            QTimer::singleShot(0, [&] {
-                QVERIFY(outer && outer->isVisible()); // the other window stays usable
-                outer->close();                      // closing the outer window first
-                order << "outer closed";
-                QTimer::singleShot(0, [] { existingInstance<OtherWindow>()->close(); });
-            });
-            showAndWait(inner);
-            order << "inner resumed";
-        });
-        showAndWait(outer);
-        order << "outer resumed";
-        // The outer handler resumes only after the nested one returned.
-        QCOMPARE(order, QStringList({"outer closed", "inner resumed", "outer resumed"}));
-        QVERIFY(outer.isNull() || outer->isClosed());
-    }
-
-    void showAndWaitOnAClosedWindowReturnsAtOnce()
-    {
-        CountingWindow *w = sharedInstance<CountingWindow>();
-        w->close();
-        showAndWait(w); // must not block
-        QVERIFY(w->isClosed());
     }
 
     void quittingClosesTheWindowsAndStopsWhenOneRefuses()

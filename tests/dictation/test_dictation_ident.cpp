@@ -1,9 +1,11 @@
 // The dictation identification dialog driven by the
 // dictation window's "Créer" and "Editer": the form, the order
-// of its checks, what its OK writes, and that "Annuler" and the close box
-// write nothing and leave Abandon set.
+// of its checks, what its OK writes into the copy of the dictation data it
+// was handed, and that "Annuler" and the close box write nothing and leave
+// Abandon set.
 #include "app/SharedInstance.h"
 #include "app/WinMain.h"
+#include "dictation/WinCreerDICT.h"
 #include "dictation/WinZERI.h"
 #include "pupil/DateField.h"
 #include "pupil/WinIdentEleve.h"
@@ -17,13 +19,23 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
-// Runs body on the dialog while the handler waits on it, then closes it.
+// What the test does on the dialog that the next click shows.
+std::function<void(WinIdentEleve *)> g_duringShow = [](WinIdentEleve *) {};
+
 void duringShow(std::function<void(WinIdentEleve *)> body)
 {
-    GuiTest::duringShow<WinIdentEleve>(std::move(body));
+    g_duringShow = std::move(body);
+}
+
+// The clicked action now waits on the dialog: run the body on it, close it
+// if the body left it open, and let the action go on.
+void driveDialog()
+{
+    GuiTest::drive<WinIdentEleve>(std::exchange(g_duringShow, [](WinIdentEleve *) {}));
 }
 
 struct Record {
@@ -31,7 +43,7 @@ struct Record {
     bool operator==(const Record &) const = default;
 };
 
-Record record(const WinZERI *z)
+Record record(const DictationData *z)
 {
     return {z->Nom, z->Prenom, z->DatePass, z->DateNaiss, z->Age, z->Classe};
 }
@@ -68,18 +80,44 @@ class TestDictationIdent : public QObject
 
     std::unique_ptr<GuiFixture> m_fx;
     WinZERI *m_zeri = nullptr;
+    // The copy of the dictation data that the click handed to the dialog.
+    std::shared_ptr<DictationData> m_handed;
 
-    void creer() { QTest::mouseClick(m_zeri->findChild<QPushButton *>("ButCreer"), Qt::LeftButton); }
-    void editer() { QTest::mouseClick(m_zeri->findChild<QPushButton *>("ButEditer"), Qt::LeftButton); }
+    // The OK cleared Abandon in the handed copy: the action went on to the
+    // entry of the texts (which sets Abandon again before it shows them).
+    bool wentOnToTheTexts() const { return existingInstance<WinCreerDICT>() != nullptr; }
+
+    void takeHanded()
+    {
+        WinIdentEleve *d = existingInstance<WinIdentEleve>();
+        QVERIFY(d);
+        m_handed = d->Dictation;
+        QVERIFY(m_handed);
+    }
+
+    void creer()
+    {
+        QTest::mouseClick(m_zeri->findChild<QPushButton *>("ButCreer"), Qt::LeftButton);
+        takeHanded();
+        driveDialog();
+    }
+    void editer()
+    {
+        QTest::mouseClick(m_zeri->findChild<QPushButton *>("ButEditer"), Qt::LeftButton);
+        takeHanded();
+        driveDialog();
+    }
     QString focusOf(WinIdentEleve *d) { return d->focusWidget() ? d->focusWidget()->objectName() : QString(); }
     void stored(const Record &r)
     {
-        m_zeri->Nom = r.nom;
-        m_zeri->Prenom = r.prenom;
-        m_zeri->DatePass = r.datePass;
-        m_zeri->DateNaiss = r.dateNaiss;
-        m_zeri->Age = r.age;
-        m_zeri->Classe = r.classe;
+        m_zeri->Data.Nom = r.nom;
+        m_zeri->Data.Prenom = r.prenom;
+        m_zeri->Data.DatePass = r.datePass;
+        m_zeri->Data.DateNaiss = r.dateNaiss;
+        m_zeri->Data.Age = r.age;
+        m_zeri->Data.Classe = r.classe;
+        // As after a load: "Editer" is enabled.
+        m_zeri->ButEditer->setEnabled(true);
     }
 
 private slots:
@@ -101,9 +139,9 @@ private slots:
     {
         QCOMPARE(m_zeri->findChild<QPushButton *>("ButCreer")->text(), QStringLiteral("Créer"));
         QCOMPARE(m_zeri->findChild<QPushButton *>("ButEditer")->text(), QStringLiteral("Editer"));
-        QCOMPARE(record(m_zeri), Record());
-        QVERIFY(!m_zeri->Abandon);
-        QVERIFY(!m_zeri->Edition);
+        QCOMPARE(record(&m_zeri->Data), Record());
+        QVERIFY(!m_zeri->Data.Abandon);
+        QVERIFY(!m_zeri->Data.Edition);
         QVERIFY(winMain()->BATIsOpened);
         m_zeri->close();
         QVERIFY(!winMain()->BATIsOpened);
@@ -114,8 +152,8 @@ private slots:
         bool seen = false;
         duringShow([&](WinIdentEleve *d) {
             seen = true;
-            QVERIFY(m_zeri->Abandon);
-            QVERIFY(!m_zeri->Edition);
+            QVERIFY(m_handed->Abandon);
+            QVERIFY(!m_handed->Edition);
             QVERIFY(d->isVisible());
             QCOMPARE(d->windowTitle(), QStringLiteral("Vernalix : Identification"));
             QCOMPARE(d->size(), QSize(269, 305));
@@ -159,8 +197,9 @@ private slots:
         });
         creer();
         QVERIFY(seen);
-        QVERIFY(m_zeri->Abandon);
-        QCOMPARE(record(m_zeri), Record());
+        QVERIFY(m_handed->Abandon);
+        QVERIFY(!wentOnToTheTexts());
+        QCOMPARE(record(m_handed.get()), Record());
     }
 
     void checksRunInOrderAndReportOnlyTheFirstFault()
@@ -197,8 +236,8 @@ private slots:
                 QCOMPARE(m_fx->dialogs.messages[0].icon, MsgIcon::Stop);
                 QCOMPARE(focusOf(d), s.focus);
                 QVERIFY(!d->isClosed());
-                QVERIFY(m_zeri->Abandon);
-                QCOMPARE(record(m_zeri), Record());
+                QVERIFY(m_handed->Abandon);
+                QCOMPARE(record(m_handed.get()), Record());
             }
             m_fx->dialogs.messages.clear();
             fill(d, "Léa", "Martin", "04/03/2024", "15/03/2016", 1);
@@ -208,8 +247,11 @@ private slots:
         creer();
         QVERIFY(closed);
         QVERIFY(m_fx->dialogs.messages.isEmpty());
-        QVERIFY(!m_zeri->Abandon);
-        QCOMPARE(record(m_zeri), (Record{"Martin", "Léa", "04/03/2024", "15/03/2016", "7 ans 11 mois 18 jours", "CE1"}));
+        QVERIFY(wentOnToTheTexts());
+        QCOMPARE(record(m_handed.get()),
+                 (Record{"Martin", "Léa", "04/03/2024", "15/03/2016", "7 ans 11 mois 18 jours", "CE1"}));
+        // The window's own record waits for the entry of the texts.
+        QCOMPARE(record(&m_zeri->Data), Record());
     }
 
     void okWrites_data()
@@ -242,11 +284,12 @@ private slots:
             fill(d, prenom, nom, date, naiss, classe);
             ok(d);
             QVERIFY(d->isClosed());
+            QVERIFY(!m_handed->Abandon);
         });
         creer();
         QVERIFY(m_fx->dialogs.messages.isEmpty());
-        QVERIFY(!m_zeri->Abandon);
-        QCOMPARE(record(m_zeri), (Record{nom, prenom, date, naiss, age, code}));
+        QVERIFY(wentOnToTheTexts());
+        QCOMPARE(record(m_handed.get()), (Record{nom, prenom, date, naiss, age, code}));
     }
 
     void returnPressesOk()
@@ -257,8 +300,8 @@ private slots:
             QVERIFY(d->isClosed());
         });
         creer();
-        QVERIFY(!m_zeri->Abandon);
-        QCOMPARE(m_zeri->Age, QStringLiteral("1 an"));
+        QVERIFY(wentOnToTheTexts());
+        QCOMPARE(m_handed->Age, QStringLiteral("1 an"));
     }
 
     void annulerAndCloseBoxWriteNothing()
@@ -271,19 +314,21 @@ private slots:
             QVERIFY(d->isClosed());
         });
         creer();
-        QVERIFY(m_zeri->Abandon);
-        QCOMPARE(record(m_zeri), earlier);
+        QVERIFY(m_handed->Abandon);
+        QVERIFY(!wentOnToTheTexts());
+        QCOMPARE(record(m_handed.get()), earlier);
         QVERIFY(!existingInstance<WinIdentEleve>());
 
-        m_zeri->Abandon = false;
+        m_zeri->Data.Abandon = false;
         duringShow([&](WinIdentEleve *d) {
             fill(d, "Léa", "Martin", "05/03/2024", "01/01/2016", 0);
             d->close(); // the close box
         });
         editer();
-        QVERIFY(m_zeri->Abandon);
-        QVERIFY(m_zeri->Edition);
-        QCOMPARE(record(m_zeri), earlier);
+        QVERIFY(m_handed->Abandon);
+        QVERIFY(!wentOnToTheTexts());
+        QVERIFY(m_handed->Edition);
+        QCOMPARE(record(m_handed.get()), earlier);
         QVERIFY(m_fx->dialogs.messages.isEmpty());
     }
 
@@ -304,7 +349,7 @@ private slots:
         QFETCH(int, row);
         stored({"Durand", "Paul", "01/02/2023", "03/04/2015", "x", classe});
         duringShow([&](WinIdentEleve *d) {
-            QVERIFY(m_zeri->Edition);
+            QVERIFY(m_handed->Edition);
             QCOMPARE(d->EditNom->text(), QStringLiteral("Durand"));
             QCOMPARE(d->EditPrenom->text(), QStringLiteral("Paul"));
             QCOMPARE(d->EditDate->text(), QStringLiteral("01/02/2023"));
@@ -327,11 +372,12 @@ private slots:
         });
         editer();
         if (row < 0) {
-            QVERIFY(m_zeri->Abandon);
-            QCOMPARE(m_zeri->Age, QStringLiteral("x"));
+            QVERIFY(m_handed->Abandon);
+            QVERIFY(!wentOnToTheTexts());
+            QCOMPARE(m_handed->Age, QStringLiteral("x"));
         } else {
-            QVERIFY(!m_zeri->Abandon);
-            QCOMPARE(record(m_zeri),
+            QVERIFY(wentOnToTheTexts());
+            QCOMPARE(record(m_handed.get()),
                      (Record{"Durand", "Paul", "01/02/2023", "03/04/2015", "7 ans 9 mois 29 jours",
                              QStringList{"CP", "CE1", "CE2"}[row]}));
         }
@@ -340,14 +386,14 @@ private slots:
     void createModeAfterAnEditReadsNothing()
     {
         stored({"Durand", "Paul", "01/02/2023", "03/04/2015", "x", "CE1"});
-        m_zeri->Edition = true;
+        m_zeri->Data.Edition = true;
         duringShow([&](WinIdentEleve *d) {
             QVERIFY(d->EditNom->text().isEmpty());
             QCOMPARE(d->EditDate->text(), QStringLiteral("05/03/2024"));
             QCOMPARE(d->PopupClasse->currentIndex(), -1);
         });
         creer();
-        QVERIFY(!m_zeri->Edition);
+        QVERIFY(!m_handed->Edition);
     }
 
     void editModeLetterResetsToTodayNotTheStoredDate()

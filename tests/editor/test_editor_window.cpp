@@ -23,6 +23,16 @@
 
 namespace {
 
+// A tool's handler: hands a text over, then marks that it went on. The text
+// is built at run time, as a tool's is, so that it lives on the heap.
+QCoro::Task<> handOverThenMark(bool *resumed)
+{
+    const HandOver script{.text = QStringLiteral("#Vernalix script file\n") + QStringLiteral("//").repeated(500),
+                          .title = QStringLiteral("Script ") + QStringLiteral("Lecture")};
+    co_await handOverDocument(script);
+    *resumed = true;
+}
+
 enum class ToolOpen { None, Dictation, Qcm };
 
 struct ToolbarState {
@@ -387,13 +397,15 @@ private slots:
     {
         setToolWindow(ToolOpen::Qcm);
         bool shownWhileWaiting = false;
-        GuiTest::whenWaiting([&] {
-            WinText *e = existingInstance<WinText>();
-            shownWhileWaiting = e && e->isVisible() && e->windowTitle() == QLatin1String("Script Lecture");
-            e->close();
+        bool resumed = false;
+        handOverThenMark(&resumed);
+        GuiTest::drive<WinText>([&](WinText *e) {
+            shownWhileWaiting = e->isVisible() && e->windowTitle() == QLatin1String("Script Lecture")
+                             && e->TextField->toPlainText().endsWith(QStringLiteral("////"));
+            QVERIFY(!resumed);
         });
-        handOverDocument({.text = QStringLiteral("#Vernalix script file"), .title = QStringLiteral("Script Lecture")});
         QVERIFY(shownWhileWaiting);
+        QVERIFY(resumed);
         QVERIFY(existingInstance<WinText>() == nullptr);
         QVERIFY(!winMain()->HasEdit);
     }

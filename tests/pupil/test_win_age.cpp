@@ -22,10 +22,11 @@
 
 namespace {
 
-// Runs body on the dialog while the handler waits on it, then closes it.
-void duringShow(std::function<void(WinAge *)> body)
+// Opens the calculator, runs body on it, then closes it.
+void withCalculator(std::function<void(WinAge *)> body)
 {
-    GuiTest::duringShow<WinAge>(std::move(body));
+    sharedInstance<WinAge>();
+    GuiTest::drive<WinAge>(std::move(body));
 }
 
 template<class T>
@@ -60,7 +61,9 @@ private slots:
     void toolbarItemOpensTheDesign()
     {
         bool seen = false;
-        duringShow([&](WinAge *w) {
+        QVERIFY(winMain()->ToolbarMain1->ToolAge);
+        winMain()->ToolbarMain1->ToolAge->trigger();
+        GuiTest::drive<WinAge>([&](WinAge *w) {
             seen = true;
             QVERIFY(w->isVisible());
             QCOMPARE(w->windowTitle(), QStringLiteral("Vernalix : Calculer un âge"));
@@ -106,8 +109,6 @@ private slots:
             QCOMPARE(w->EditDate->nextInFocusChain(), static_cast<QWidget *>(w->EditNaiss));
             QCOMPARE(w->EditNaiss->nextInFocusChain(), static_cast<QWidget *>(w->BoutonFermer));
         });
-        QVERIFY(winMain()->ToolbarMain1->ToolAge);
-        winMain()->ToolbarMain1->ToolAge->trigger();
         QVERIFY(seen);
         QVERIFY(!existingInstance<WinAge>());
     }
@@ -115,19 +116,18 @@ private slots:
     void menuItemOpensItToo()
     {
         bool seen = false;
-        duringShow([&](WinAge *) { seen = true; });
         QVERIFY(GuiTest::triggerMenu(winMain(), QStringLiteral("OptionsCalculAge")));
+        GuiTest::drive<WinAge>([&](WinAge *) { seen = true; });
         QVERIFY(seen);
     }
 
     void calculerAtOnceGivesAnEmptyAge()
     {
-        duringShow([this](WinAge *w) {
+        withCalculator([this](WinAge *w) {
             click(w, "BoutonCalc");
             QVERIFY(w->EditAge->text().isEmpty());
             QVERIFY(m_fx->dialogs.messages.isEmpty());
         });
-        showAndWait(sharedInstance<WinAge>());
     }
 
     void calculer_data()
@@ -169,7 +169,7 @@ private slots:
             if (WinAge *w = existingInstance<WinAge>())
                 focusAtMessage = w->focusWidget() ? w->focusWidget()->objectName() : QString();
         };
-        duringShow([&](WinAge *w) {
+        withCalculator([&](WinAge *w) {
             w->EditAge->setText(QStringLiteral("avant"));
             w->EditDate->setText(date);
             w->EditNaiss->setText(naiss);
@@ -190,24 +190,22 @@ private slots:
                 QCOMPARE(focusAtMessage, QStringLiteral("BoutonCalc"));
             QVERIFY(w->isVisible());
         });
-        showAndWait(sharedInstance<WinAge>());
     }
 
     void acceptedDateStaysWhenBirthIsRejected()
     {
-        duringShow([](WinAge *w) {
+        withCalculator([](WinAge *w) {
             w->EditDate->setText(QStringLiteral("14/03/2020"));
             w->EditNaiss->setText(QStringLiteral("32/01/2015"));
             w->BoutonCalc_Action();
             QCOMPARE(w->DateDepart, (DateRules::DateParts{14, 3, 2020}));
             QCOMPARE(w->DateNaissance, (DateRules::DateParts{5, 3, 2024}));
         });
-        showAndWait(sharedInstance<WinAge>());
     }
 
     void returnInADateFieldRunsCalculer()
     {
-        duringShow([](WinAge *w) {
+        withCalculator([](WinAge *w) {
             w->EditDate->setText(QStringLiteral("14/03/2020"));
             w->EditNaiss->setText(QStringLiteral("15/03/2010"));
             QTest::keyClick(w->EditNaiss, Qt::Key_Return);
@@ -216,12 +214,11 @@ private slots:
             QTest::keyClick(w->EditDate, Qt::Key_Enter);
             QCOMPARE(w->EditAge->text(), QStringLiteral("1 an"));
         });
-        showAndWait(sharedInstance<WinAge>());
     }
 
     void aLetterRestoresTheLastAcceptedDateAndBeeps()
     {
-        duringShow([this](WinAge *w) {
+        withCalculator([this](WinAge *w) {
             w->EditDate->setText(QStringLiteral("14/03/2020"));
             w->EditNaiss->setText(QStringLiteral("12/10/2015"));
             w->BoutonCalc_Action();
@@ -241,12 +238,11 @@ private slots:
             QCOMPARE(m_fx->dialogs.beeps, 2);
             QVERIFY(m_fx->dialogs.messages.isEmpty());
         });
-        showAndWait(sharedInstance<WinAge>());
     }
 
     void aLetterInAFreshWindowRestoresToday()
     {
-        duringShow([this](WinAge *w) {
+        withCalculator([this](WinAge *w) {
             w->EditNaiss->setText(QStringLiteral("12/10/2015"));
             w->EditNaiss->setCursorPosition(3);
             QTest::keyClicks(w->EditNaiss, QStringLiteral("x"));
@@ -259,12 +255,11 @@ private slots:
             QCOMPARE(w->EditDate->text(), QStringLiteral("05/03/2024"));
             QCOMPARE(m_fx->dialogs.beeps, 2);
         });
-        showAndWait(sharedInstance<WinAge>());
     }
 
     void aRefusedDigitOrSlashDoesNothing()
     {
-        duringShow([this](WinAge *w) {
+        withCalculator([this](WinAge *w) {
             w->EditNaiss->setText(QStringLiteral("12/10/2015"));
             w->EditNaiss->setCursorPosition(10);
             QTest::keyClicks(w->EditNaiss, QStringLiteral("7"));
@@ -280,7 +275,6 @@ private slots:
             QTest::keyClicks(w->EditNaiss, QStringLiteral("2"));
             QCOMPARE(w->EditNaiss->text(), QStringLiteral("22/10/2015"));
         });
-        showAndWait(sharedInstance<WinAge>());
     }
 
     void tabbingIntoADateFieldThenTypingReplacesTheDate_data()
@@ -299,7 +293,7 @@ private slots:
         QFETCH(QString, typedNaiss);
         QFETCH(QString, age);
         m_fx->env.date = QDate(2026, 12, 12);
-        duringShow([&](WinAge *w) {
+        withCalculator([&](WinAge *w) {
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w));
             w->BoutonCalc->setFocus(Qt::OtherFocusReason);
@@ -314,7 +308,6 @@ private slots:
             QCOMPARE(w->EditAge->text(), age);
             QCOMPARE(m_fx->dialogs.beeps, 0);
         });
-        showAndWait(sharedInstance<WinAge>());
     }
 
     void afterARejectionTheDateTypedAgainReplacesIt_data()
@@ -333,7 +326,7 @@ private slots:
         QFETCH(QString, bad);
         QFETCH(QString, retyped);
         QFETCH(QString, age);
-        duringShow([&](WinAge *w) {
+        withCalculator([&](WinAge *w) {
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w));
             w->EditDate->setText(QStringLiteral("01/03/2021"));
@@ -351,12 +344,11 @@ private slots:
             QCOMPARE(m_fx->dialogs.messages.size(), 1);
             QCOMPARE(w->EditAge->text(), age);
         });
-        showAndWait(sharedInstance<WinAge>());
     }
 
     void pastingLettersRestoresTheDate()
     {
-        duringShow([this](WinAge *w) {
+        withCalculator([this](WinAge *w) {
             QApplication::clipboard()->setText(QStringLiteral("abc"));
             w->EditNaiss->setText(QStringLiteral("12/10/2015"));
             w->EditNaiss->setCursorPosition(0);
@@ -364,41 +356,37 @@ private slots:
             QCOMPARE(w->EditNaiss->text(), QStringLiteral("05/03/2024"));
             QCOMPARE(m_fx->dialogs.beeps, 1);
         });
-        showAndWait(sharedInstance<WinAge>());
     }
 
     void leavingTheBirthFieldShowsNothing()
     {
-        duringShow([this](WinAge *w) {
+        withCalculator([this](WinAge *w) {
             w->EditNaiss->setText(QStringLiteral("45/13/2015"));
             w->EditNaiss->setFocus();
             w->EditDate->setFocus();
             QVERIFY(m_fx->dialogs.messages.isEmpty());
             QCOMPARE(w->EditNaiss->text(), QStringLiteral("45/13/2015"));
         });
-        showAndWait(sharedInstance<WinAge>());
     }
 
     void fermerClosesAndReopeningStartsAfresh()
     {
-        duringShow([](WinAge *w) {
+        withCalculator([](WinAge *w) {
             w->EditDate->setText(QStringLiteral("14/03/2020"));
             w->EditNaiss->setText(QStringLiteral("15/03/2010"));
             w->BoutonCalc_Action();
             QTest::mouseClick(w->BoutonFermer, Qt::LeftButton);
             QVERIFY(w->isClosed());
         });
-        showAndWait(sharedInstance<WinAge>());
         QVERIFY(!existingInstance<WinAge>());
 
         m_fx->env.date = QDate(2024, 12, 25);
-        duringShow([](WinAge *w) {
+        withCalculator([](WinAge *w) {
             QCOMPARE(w->EditDate->text(), QStringLiteral("25/12/2024"));
             QCOMPARE(w->EditNaiss->text(), QStringLiteral("25/12/2024"));
             QVERIFY(w->EditAge->text().isEmpty());
             QCOMPARE(w->DateDepart, (DateRules::DateParts{25, 12, 2024}));
         });
-        showAndWait(sharedInstance<WinAge>());
     }
 };
 

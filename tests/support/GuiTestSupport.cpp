@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 
 #include "app/MenuBarMain.h"
+#include "app/ShowAndWait.h"
 #include "app/VxWindow.h"
 
 #include <QAction>
@@ -10,12 +11,14 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 namespace GuiTest {
 
 void closeAllWindows()
 {
+    // Handlers still waiting end here, as when the program quits: none goes
+    // on into the next test.
+    setWaitsEnded(true);
     for (int round = 0; round < 3; ++round) {
         QList<QPointer<VxWindow>> open;
         for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -31,8 +34,10 @@ void closeAllWindows()
         }
         VxWindow::setAppQuitting(false);
     }
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+    setWaitsEnded(false);
 }
 
 QAction *menuItem(VxWindow *window, const QString &name)
@@ -59,9 +64,10 @@ bool triggerMenu(VxWindow *window, const QString &name)
     return true;
 }
 
-void whenWaiting(std::function<void()> fn)
+void settle()
 {
-    QTimer::singleShot(0, qApp, std::move(fn));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)

@@ -3,6 +3,7 @@
 #include "app/SharedInstance.h"
 
 #include <QString>
+#include <QTest>
 
 #include <functional>
 
@@ -24,21 +25,24 @@ QAction *menuItem(VxWindow *window, const QString &name);
 // false (and triggers nothing) when the item is disabled.
 bool triggerMenu(VxWindow *window, const QString &name);
 
-// Runs fn from the event loop as soon as the current call starts waiting.
-void whenWaiting(std::function<void()> fn);
+// Lets handlers whose wait has ended go on: they resume from the event loop.
+void settle();
 
-// Runs body on the shared window of class W while the current call waits on
-// it, then closes that window (as its close box would) if body left it open,
-// so that the wait always ends.
+// Runs body on the shown window of class W, the one a handler has just
+// started waiting on, then closes it (as its close box would) if body left it
+// open, and lets that handler go on.
 template<class W>
-void duringShow(std::function<void(W *)> body)
+void drive(std::function<void(W *)> body)
 {
-    whenWaiting([body] {
-        if (W *w = existingInstance<W>())
-            body(w);
-        if (W *w = existingInstance<W>())
-            w->close();
-    });
+    W *w = existingInstance<W>();
+    if (!w) {
+        QTest::qFail("the window is not shown", __FILE__, __LINE__);
+        return;
+    }
+    body(w);
+    if (W *still = existingInstance<W>())
+        still->close();
+    settle();
 }
 
 // Writes bytes to a file, creating folders.
