@@ -9,6 +9,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 
 namespace {
@@ -43,6 +44,35 @@ QString withExtension(const QString &path, const QString &filter, const QString 
     }
     return path + FileTypes1::firstExtension(filter);
 }
+
+// Modal to the whole program, so that nothing acts on the document while the
+// task runs; the bar moving keeps every window drawn.
+class ProgressDialogWindow : public ProgressWindow
+{
+public:
+    explicit ProgressDialogWindow(const QString &label)
+        : m_dialog(label, QStringLiteral("Annuler"), 0, 1000, parentWindow())
+    {
+        m_dialog.setObjectName(QStringLiteral("ProgressDialog"));
+        m_dialog.setWindowTitle(QStringLiteral(" "));
+        m_dialog.setWindowModality(Qt::ApplicationModal);
+        m_dialog.setMinimumDuration(1000);
+        m_dialog.setAutoClose(false);
+        m_dialog.setAutoReset(false);
+        m_dialog.setValue(0);
+    }
+
+    bool advance(qint64 done, qint64 total) override
+    {
+        const int value = total > 0 ? int(1000 * qBound<qint64>(0, done, total) / total) : 0;
+        // The last step is left to the end of the task, which may still run.
+        m_dialog.setValue(qMin(value, 999));
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    QProgressDialog m_dialog;
+};
 
 } // namespace
 
@@ -122,6 +152,11 @@ bool Dialogs::print(QPrinter *printer)
 void Dialogs::beep()
 {
     QApplication::beep();
+}
+
+std::unique_ptr<ProgressWindow> Dialogs::progress(const QString &label)
+{
+    return std::make_unique<ProgressDialogWindow>(label);
 }
 
 Dialogs &Dialogs::current()

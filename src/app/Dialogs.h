@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/Progress.h"
+
 #include <QColor>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QPrinter;
@@ -33,6 +36,21 @@ struct QuestionSpec {
 
 enum class Answer { Action, Alternate, Cancel };
 
+// The window of a long task: it shows itself, with a bar and "Annuler", once
+// the task has lasted a second, and closes when destroyed.
+class ProgressWindow
+{
+public:
+    virtual ~ProgressWindow() = default;
+    // Moves the bar; false once the user has cancelled.
+    virtual bool advance(qint64 done, qint64 total) = 0;
+    // advance() as the Progress that long tasks take.
+    Progress progress()
+    {
+        return [this](qint64 done, qint64 total) { return advance(done, total); };
+    }
+};
+
 class Dialogs
 {
 public:
@@ -48,6 +66,8 @@ public:
     virtual bool pageSetup(QPrinter *printer);
     virtual bool print(QPrinter *printer);
     virtual void beep();
+    // The window of a long task, `label` saying what it does.
+    virtual std::unique_ptr<ProgressWindow> progress(const QString &label);
 
     static Dialogs &current();
     // Replaces the dialogs (nullptr restores the real ones); not owned.

@@ -23,7 +23,8 @@ public:
     // The name of the type whose extension the file name carries, or "".
     static QString typeOf(const QString &fileName);
 
-    // "rtf;text" -> the name filters of a Qt file dialog, in the same order.
+    // "rtf;text" -> the name filters of a Qt file dialog: first all the
+    // types together, then each type alone, in the order of the filter.
     static QStringList dialogFilters(const QString &filter);
 
     // The extension of the first type of a filter (".rtf" for "rtf;text").

@@ -7,61 +7,87 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace TextFiles {
 
 namespace {
 
-// Qt's own error strings are English; the user reads French.
-QString reason(const QFileDevice &file, const QString &path, bool writing)
+// When the system said nothing (Qt refused the call itself), the cause is
+// read from the file and its folder.
+QString causeFromPath(const QString &path, bool writing)
 {
     const QFileInfo info(path);
-    switch (file.error()) {
-    case QFileDevice::ReadError:
-        return QStringLiteral("la lecture a échoué");
-    case QFileDevice::WriteError:
-    case QFileDevice::ResizeError:
-        return QStringLiteral("l'écriture a échoué (disque plein ?)");
-    default:
-        break;
-    }
+    if (info.isDir())
+        return QStringLiteral("c'est un dossier");
     if (writing && !info.absoluteDir().exists())
         return QStringLiteral("le dossier n'existe pas");
     if (!writing && !info.exists())
         return QStringLiteral("le fichier n'existe pas");
-    if (info.isDir())
-        return QStringLiteral("c'est un dossier");
-    if (file.error() == QFileDevice::OpenError || file.error() == QFileDevice::PermissionsError)
-        return QStringLiteral("accès refusé");
-    return QStringLiteral("erreur du système de fichiers");
+    return writing ? cause(0, writing) : QStringLiteral("la lecture a échoué");
 }
 
-QString readError(const QFileDevice &file, const QString &path)
+QString readError(const QString &path, int systemError)
 {
-    return QStringLiteral("Impossible de lire le fichier %1 : %2.")
-        .arg(QFileInfo(path).fileName(), reason(file, path, false));
+    const QString why = systemError != 0 ? cause(systemError, false) : causeFromPath(path, false);
+    return QStringLiteral("Impossible de lire le fichier %1 : %2.").arg(QFileInfo(path).fileName(), why);
 }
 
-QString writeError(const QFileDevice &file, const QString &path)
+QString writeError(const QString &path, int systemError)
 {
-    return QStringLiteral("Impossible d'enregistrer le fichier %1 : %2.")
-        .arg(QFileInfo(path).fileName(), reason(file, path, true));
+    const QString why = systemError != 0 ? cause(systemError, true) : causeFromPath(path, true);
+    return QStringLiteral("Impossible d'enregistrer le fichier %1 : %2.").arg(QFileInfo(path).fileName(), why);
 }
 
 } // namespace
+
+QString cause(int systemError, bool writing)
+{
+    switch (systemError) {
+    case EACCES:
+    case EPERM: // an immutable file, among others
+        return QStringLiteral("accès refusé");
+    case EROFS:
+        return QStringLiteral("le disque est en lecture seule");
+    case ENOSPC:
+        return QStringLiteral("le disque est plein");
+#ifdef EDQUOT
+    case EDQUOT:
+        return QStringLiteral("le quota d'espace disque est atteint");
+#endif
+    case EFBIG:
+        return QStringLiteral("le fichier est trop grand");
+    case ENOENT:
+    case ENOTDIR:
+        return writing ? QStringLiteral("le dossier n'existe pas") : QStringLiteral("le fichier n'existe pas");
+    case EISDIR:
+        return QStringLiteral("c'est un dossier");
+    default:
+        break;
+    }
+    return QStringLiteral("erreur du système de fichiers");
+}
 
 ReadResult openForReading(QFile &file, const QString &path)
 {
     ReadResult r;
     file.setFileName(path);
-    r.ok = file.open(QIODevice::ReadOnly);
+    errno = 0;
+    r.ok = !QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly);
     if (!r.ok)
-        r.error = readError(file, path);
+        r.error = readError(path, errno);
     return r;
 }
 
-QString readFailure(const QFile &file, const QString &path)
+QString readFailure(const QFile &, const QString &path)
 {
-    return readError(file, path);
+    // The system error of the failed read is long gone by the time the
+    // reader gives up: the cause is read from the file.
+    return readError(path, 0);
 }
 
 ReadResult readBytes(const QString &path, QByteArray *bytes)
@@ -71,9 +97,11 @@ ReadResult readBytes(const QString &path, QByteArray *bytes)
     if (!r.ok)
         return r;
     r.ok = false;
+    errno = 0;
     *bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        r.error = readError(file, path);
+        r.error = readError(path, errno);
+        bytes->clear();
         return r;
     }
     r.ok = true;
@@ -91,19 +119,33 @@ ReadResult readCp1252(const QString &path)
 
 WriteResult writeBytes(const QString &path, const QByteArray &bytes)
 {
-    WriteResult r;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        r.error = writeError(file, path);
-        return r;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        r.error = writeError(file, path);
+    auto failed = [&](int systemError) {
         file.cancelWriting();
-        return r;
-    }
-    r.ok = true;
-    return r;
+        return WriteResult{false, writeError(path, systemError)};
+    };
+
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(errno);
+    errno = 0;
+    if (file.write(bytes) != bytes.size())
+        return failed(errno);
+    // A short content waits in Qt's buffer until commit(), which would then
+    // rename a cut temporary file over the previous one and report success:
+    // the bytes are written out, and on disk, before the commit.
+    errno = 0;
+    if (!file.flush())
+        return failed(errno);
+#ifdef Q_OS_UNIX
+    errno = 0;
+    if (::fsync(file.handle()) != 0 && errno != EINVAL)
+        return failed(errno);
+#endif
+    errno = 0;
+    if (!file.commit())
+        return failed(errno);
+    return {true, QString()};
 }
 
 WriteResult writeCp1252(const QString &path, const QString &text)

@@ -14,6 +14,9 @@
 
 namespace {
 
+// Space between the window's left edge and the version.
+constexpr int kVersionMargin = 6;
+
 QLabel *label(const QString &name, const QString &text, int points, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
@@ -46,7 +49,9 @@ WinAPropos::WinAPropos(QWidget *parent)
     : VxWindow(parent)
 {
     setObjectName(QStringLiteral("WinAPropos"));
-    setWindowTitle(QString());
+    // An empty title, as the message boxes have: a window without one would
+    // show the program's name.
+    setWindowTitle(QStringLiteral(" "));
     setCloseAndMinimiseBoxesOnly();
     setFixedSize(300, 300);
 
@@ -62,9 +67,10 @@ WinAPropos::WinAPropos(QWidget *parent)
     StaticText1 = label("StaticText1", "V2.00.", 10, this);
     StaticText1->setStyleSheet(QStringLiteral("color: black;"));
     // The build number starts 38 pixels from the left edge, right after the
-    // version: the version must end there, not run under the number.
-    fitToWidth(StaticText1, 38);
-    StaticText1->move(0, 266);
+    // version: the version must end there, not run under the number, and
+    // keep a margin from the edge.
+    fitToWidth(StaticText1, 38 - kVersionMargin);
+    StaticText1->move(kVersionMargin, 266);
     StBuild = label("StBuild", "0000", 10, this);
     StBuild->setStyleSheet(QStringLiteral("color: black;"));
     StBuild->setGeometry(38, 266, 80, StaticText1->height());

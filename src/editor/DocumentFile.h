@@ -1,15 +1,20 @@
 #pragma once
 
+#include "app/Progress.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QTextBlockFormat>
+
+#include <memory>
 
 class QTextDocument;
 
 // The editor's document files: RTF for styled text, Windows-1252 plain text
-// otherwise. A file is read whole before the document is touched, and every
-// write is whole or not at all, so a failure leaves both the document and the
-// file on disk as they were; the error comes back as a French sentence to
-// show as it is.
+// otherwise. A file is read whole and made into a document of its own before
+// the editor's is touched, and every write is whole or not at all, so a
+// failure leaves both the document and the file on disk as they were; the
+// error comes back as a French sentence to show as it is.
 namespace DocumentFile {
 
 struct Result {
@@ -25,15 +30,22 @@ struct Loaded {
 
 Loaded read(const QString &path);
 
-// Puts a file's content in place of the document's: RTF when the bytes are
-// RTF, otherwise plain Windows-1252 text without styles.
-void apply(const QByteArray &bytes, QTextDocument *target);
+// A file's content as a document that no view shows yet: the window hands it
+// to its field whole, and the field lays it out as the user scrolls.
+struct Built {
+    std::unique_ptr<QTextDocument> document; // none when the progress stopped the build
+    bool isRtf = false;                       // the bytes are RTF ("{\rtf"), whatever the file's name
+};
 
-// A file's bytes as the plain text they hold.
-QString decodeText(const QByteArray &bytes);
+// RTF when the bytes are RTF, otherwise the plain text they hold (see
+// buildPlain). Nothing to undo in the result.
+Built build(const QByteArray &bytes, const QTextBlockFormat &paragraph = {}, const Progress &progress = {});
 
-// Puts plain text in place of the whole content, without styles.
-void setPlainText(QTextDocument *target, const QString &text);
+// The bytes as Windows-1252 plain text without styles, every line end (CR LF,
+// CR, LF) ending a paragraph; each paragraph takes `paragraph`, as the
+// paragraphs of a field whose text is replaced keep the first one's format.
+std::unique_ptr<QTextDocument> buildPlain(const QByteArray &bytes, const QTextBlockFormat &paragraph = {},
+                                          const Progress &progress = {});
 
 Result saveRtf(const QString &path, const QTextDocument &source);
 // The document's text without styles; paragraphs end with the platform's

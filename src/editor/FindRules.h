@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QTextDocument;
+
 // The search that the editor steps through its text with: one occurrence per
 // call, from where the previous one ended, never wrapping around. No widget
 // here: the window applies the outcome to its field.
@@ -25,6 +27,11 @@ struct Step {
 // and updates the state. One indexOf from the remembered position: stepping
 // through a whole text costs one pass over it.
 Step find(State &state, const QString &text, const QString &what, const QString &replaceWith);
+
+// The same search over a document as it stands, in the text that
+// QTextDocument::toPlainText would give, without copying it: a step reads
+// only the paragraphs between its start and the occurrence.
+Step find(State &state, const QTextDocument &document, const QString &what, const QString &replaceWith);
 
 // The message for a search that found nothing; `firstSearch` when the search
 // started at the beginning of the text.

@@ -9,6 +9,7 @@
 #include "editor/DocumentFile.h"
 #include "editor/DocumentPrinter.h"
 #include "editor/DocumentRules.h"
+#include "editor/FieldDocument.h"
 #include "editor/FindRules.h"
 #include "editor/FindWindow.h"
 #include "editor/PrintRules.h"
@@ -18,6 +19,7 @@
 #include <QActionGroup>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMouseEvent>
@@ -25,6 +27,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionToolButton>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -46,9 +49,28 @@ QString filterFor(bool isRtf)
     return isRtf ? QStringLiteral("rtf;text") : QStringLiteral("text;rtf");
 }
 
+// A button that drops a list down. Qt draws the arrow over the bottom right
+// of the centred caption without making room for it; the size it asks for
+// does, so that no caption (a size of four digits, a long font name) runs
+// under it.
+class MenuButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+    QSize sizeHint() const override
+    {
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        QSize size = QToolButton::sizeHint();
+        size.rwidth() += style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, this);
+        return size;
+    }
+};
+
 QToolButton *makeMenuButton(QWidget *parent, const QString &name, int minWidth, QMenu **list)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new MenuButton(parent);
     button->setObjectName(name);
     button->setFocusPolicy(Qt::NoFocus);
     button->setPopupMode(QToolButton::InstantPopup);
@@ -125,7 +147,7 @@ WinText::WinText(QWidget *parent)
     bar->setContentsMargins(4, 4, 4, 4);
     bar->setSpacing(4);
 
-    TextField = new QTextEdit(this);
+    TextField = new StyledField(this);
     TextField->setObjectName(QStringLiteral("TextField"));
     TextField->setAcceptRichText(true);
     TextField->setTabChangesFocus(true);
@@ -264,6 +286,16 @@ QFont WinText::selectionFont() const
     return TextField->currentCharFormat().font().resolve(TextField->document()->defaultFont());
 }
 
+QString WinText::selectionFamily() const
+{
+    const QTextCharFormat format = TextField->currentCharFormat();
+    if (format.hasProperty(QTextFormat::FontFamilies) || format.hasProperty(QTextFormat::FontFamily))
+        return format.font().family();
+    // Text in the document's default font: the family that shows it rather
+    // than the default's generic name ("Sans Serif").
+    return QFontInfo(TextField->document()->defaultFont()).family();
+}
+
 QColor WinText::selectionColor() const
 {
     const QBrush brush = TextField->currentCharFormat().foreground();
@@ -291,7 +323,7 @@ void WinText::TextField_SelChange()
     const QColor color = selectionColor();
     if (color != ColorButton->swatch)
         setSwatch(color);
-    const QString family = font.family();
+    const QString family = selectionFamily();
     if (family.compare(FontMenu->text(), Qt::CaseInsensitive) != 0) {
         FontMenu->setText(family);
         markEntry(m_fontList, SetFontMenu(family));
@@ -350,13 +382,18 @@ void WinText::SizeMenu_Action(QAction *entry)
 
 void WinText::FontMenu_Open()
 {
-    auto *group = new QActionGroup(m_fontList);
+    QStringList installed;
     for (const QString &family : QFontDatabase::families()) {
+        if (!QFontDatabase::isPrivateFamily(family))
+            installed << family;
+    }
+    auto *group = new QActionGroup(m_fontList);
+    for (const QString &family : DocumentRules::fontMenuNames(installed)) {
         QAction *a = m_fontList->addAction(family);
         a->setCheckable(true);
         group->addAction(a);
     }
-    FontMenu->setText(selectionFont().family());
+    FontMenu->setText(selectionFamily());
     markEntry(m_fontList, 0);
 }
 
@@ -560,29 +597,41 @@ void WinText::openDocument(const QString &questionTitle, bool fromMainWindow)
     const QString path = Dialogs::current().openFile(filterFor(IsRtf));
     if (path.isEmpty())
         return;
-    DocumentFile::Loaded file = DocumentFile::read(path);
+    const DocumentFile::Loaded file = DocumentFile::read(path);
     if (!file.ok) {
         Dialogs::show(file.error, kEditorTitle, MsgIcon::Stop);
         return;
     }
 
-    if (fromMainWindow) {
-        QTextCursor first(TextField->document());
-        QTextBlockFormat left;
-        left.setAlignment(Qt::AlignLeft);
-        first.mergeBlockFormat(left);
-    }
-    DocumentFile::apply(file.bytes, TextField->document());
-    Document = QFileInfo(path).absoluteFilePath();
-    IsRtf = FileTypes1::typeOf(path) == QLatin1String("rtf");
-    if (fromMainWindow && DocumentRules::isQcmScript(TextField->toPlainText())) {
+    // Plain text takes the paragraph format of the text it replaces, as the
+    // field keeps it when its whole text is replaced; the main window's Open
+    // puts it back to the left.
+    QTextBlockFormat paragraph = TextField->document()->begin().blockFormat();
+    if (fromMainWindow)
+        paragraph.setAlignment(Qt::AlignLeft);
+    // The text is built apart from the field and handed over whole, so that
+    // the field lays it out as it is scrolled; a long build shows its
+    // progress and can be cancelled, leaving everything as it was.
+    const std::unique_ptr<ProgressWindow> progress = Dialogs::current().progress(
+        QStringLiteral("Ouverture de %1…").arg(QFileInfo(path).fileName()));
+    DocumentFile::Built built = DocumentFile::build(file.bytes, paragraph, progress->progress());
+    if (!built.document)
+        return;
+    if (fromMainWindow && built.isRtf && DocumentRules::isQcmScript(built.document->begin().text())) {
         // A QCM script is shown as the plain text it is on disk, even when a
         // word processor saved it as RTF.
-        DocumentFile::setPlainText(TextField->document(), DocumentFile::decodeText(file.bytes));
-        IsRtf = false;
+        built.document = DocumentFile::buildPlain(file.bytes, paragraph, progress->progress());
+        built.isRtf = false;
+        if (!built.document)
+            return;
     }
+
+    replaceFieldDocument(TextField, std::move(built.document));
+    Document = QFileInfo(path).absoluteFilePath();
+    // A file named .rtf that holds no RTF (a picture, some text) is plain
+    // text: saving it must not turn it into RTF.
+    IsRtf = built.isRtf && FileTypes1::typeOf(path) == QLatin1String("rtf");
     setWindowTitle(QFileInfo(path).fileName());
-    TextField->moveCursor(QTextCursor::Start);
     TextField->viewport()->update();
     TextHasChanged = false;
     activateWindow();
@@ -594,7 +643,7 @@ void WinText::openDocument(const QString &questionTitle, bool fromMainWindow)
 void WinText::Find(const QString &what, const QString &replaceWith)
 {
     FindRules::State state{FindIt, ReplaceIt, LastFound};
-    const FindRules::Step step = FindRules::find(state, TextField->toPlainText(), what, replaceWith);
+    const FindRules::Step step = FindRules::find(state, *TextField->document(), what, replaceWith);
     FindIt = state.findIt;
     ReplaceIt = state.replaceIt;
     LastFound = state.lastFound;

@@ -112,6 +112,8 @@ private:
     // The selection's font as the field shows it (unset properties come
     // from the document's default font).
     QFont selectionFont() const;
+    // The family the selection shows in, as the font menu names it.
+    QString selectionFamily() const;
     void applyToSelection(const QTextCharFormat &format);
     void setSwatch(const QColor &color);
     void scrollToLineOf(int position);

@@ -63,7 +63,7 @@ WinIdent::WinIdent(QWidget *parent)
     EditConsigne->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     EditConsigne->setPlainText(QStringLiteral("Consigne"));
 
-    StaticTitre = new QLabel(QStringLiteral("Commentaire du QCM"), this);
+    StaticTitre = new ElidedLabel(QStringLiteral("Commentaire du QCM"), this);
     StaticTitre->setObjectName(QStringLiteral("StaticTitre"));
     StaticTitre->setAlignment(Qt::AlignCenter);
     StaticNaissance = label("StaticNaissance", QStringLiteral("Naissance :"), this);

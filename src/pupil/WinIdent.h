@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ElidedLabel.h"
 #include "pupil/DateWindow.h"
 
 #include <QPointer>
@@ -32,7 +33,7 @@ public:
     QLineEdit *EditPrenom = nullptr;
     QPushButton *BoutonFermer = nullptr; // "OK"
     QTextEdit *EditConsigne = nullptr;   // the instructions, read-only
-    QLabel *StaticTitre = nullptr;       // the QCM's comment
+    ElidedLabel *StaticTitre = nullptr;  // the QCM's comment, cut at its end when too wide
 
     // What the passation hands over before the Open event: the record that
     // OK fills, and the QCM window's "Age" option, read when OK is pressed.

@@ -1,8 +1,4 @@
 #include "app/Cp1252.h"
-#include "app/TextFiles.h"
-
-#include <QTemporaryDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -37,35 +33,6 @@ TEST(Cp1252, unmappableCharactersBecomeQuestionMarks)
     EXPECT_EQ(Cp1252::encode(QString::fromUtf8("a\xF0\x9F\x98\x80" "b")), QByteArray("a?b"));
     EXPECT_EQ(Cp1252::byteFor(QChar(0x20AC)), 0x80);
     EXPECT_EQ(Cp1252::byteFor(QChar(0x3A9)), -1);
-}
-
-TEST(TextFiles, writeIsWholeAndReadBackInCp1252)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("notes.txt");
-    ASSERT_TRUE(TextFiles::writeCp1252(path, QStringLiteral("élève\r\n")).ok);
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("\xe9l\xe8ve\r\n"));
-    EXPECT_EQ(TextFiles::readCp1252(path).text, QStringLiteral("élève\r\n"));
-}
-
-TEST(TextFiles, failedWriteKeepsThePreviousFileAndSaysWhy)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("missing-folder/notes.txt");
-    const TextFiles::WriteResult r = TextFiles::writeCp1252(path, QStringLiteral("x"));
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, QStringLiteral("Impossible d'enregistrer le fichier notes.txt : le dossier n'existe pas."));
-
-    const TextFiles::ReadResult missing = TextFiles::readCp1252(dir.filePath("none.txt"));
-    EXPECT_FALSE(missing.ok);
-    EXPECT_EQ(missing.error, QStringLiteral("Impossible de lire le fichier none.txt : le fichier n'existe pas."));
-
-    // A folder where a file is expected.
-    const TextFiles::ReadResult folder = TextFiles::readCp1252(dir.path());
-    EXPECT_FALSE(folder.ok);
-    EXPECT_TRUE(folder.error.startsWith(QStringLiteral("Impossible de lire le fichier "))) << folder.error.toStdString();
 }
 
 } // namespace

@@ -32,18 +32,26 @@ TEST(FileTypes, typeOfAFileIsTheNameOfItsExtension)
         EXPECT_EQ(FileTypes1::typeOf(QString::fromUtf8(c.file)), QLatin1String(c.type)) << c.file;
 }
 
-TEST(FileTypes, filtersKeepTheOrderOfTheirNames)
+// A dialog opens on its first filter: with several types it must show them
+// all, so the list starts with every type together, in the filter's order.
+TEST(FileTypes, filtersShowEveryTypeFirstThenEachAlone)
 {
-    const QStringList csvText = FileTypes1::dialogFilters(QStringLiteral("csv;text"));
-    ASSERT_EQ(csvText.size(), 2);
-    EXPECT_TRUE(csvText[0].contains(QLatin1String("*.csv")));
-    EXPECT_TRUE(csvText[1].contains(QLatin1String("*.txt")));
+    const struct {
+        const char *filter;
+        QStringList shown;
+    } cases[] = {
+        {"csv;text", {"Fichiers CSV ou texte (*.csv *.txt)", "Fichier CSV (*.csv)", "Fichier texte (*.txt)"}},
+        {"text;rtf", {"Fichiers texte ou RTF (*.txt *.rtf)", "Fichier texte (*.txt)", "Document RTF (*.rtf)"}},
+        {"TEXT;Rtf", {"Fichiers texte ou RTF (*.txt *.rtf)", "Fichier texte (*.txt)", "Document RTF (*.rtf)"}},
+        {"rtf;text;csv",
+         {"Fichiers RTF, texte ou CSV (*.rtf *.txt *.csv)", "Document RTF (*.rtf)", "Fichier texte (*.txt)",
+          "Fichier CSV (*.csv)"}},
+        {"text", {"Fichier texte (*.txt)"}},
+        {"text;inconnu", {"Fichier texte (*.txt)"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FileTypes1::dialogFilters(QString::fromLatin1(c.filter)), c.shown) << c.filter;
 
-    const QStringList text = FileTypes1::dialogFilters(QStringLiteral("text"));
-    ASSERT_EQ(text.size(), 1);
-    EXPECT_TRUE(text[0].contains(QLatin1String("*.txt")));
-
-    EXPECT_EQ(FileTypes1::dialogFilters(QStringLiteral("TEXT;Rtf")).size(), 2);
     EXPECT_EQ(FileTypes1::firstExtension(QStringLiteral("text;rtf")), QLatin1String(".txt"));
 }
 

@@ -411,14 +411,19 @@ private slots:
         putPhonetique();
         putHelp();
         WinAPropos *about = sharedInstance<WinAPropos>();
-        // "V2.00." ends where the build number starts, whatever the font.
+        // "V2.00." ends where the build number starts, whatever the font,
+        // and does not touch the window's edge.
         QCOMPARE(about->StBuild->x(), 38);
         const QLabel *version = about->StaticText1;
-        QVERIFY(version->x() >= 0);
+        QVERIFY(version->x() >= 4);
         QVERIFY(version->x() + version->fontMetrics().horizontalAdvance(version->text()) <= 38);
         QVERIFY(version->width() >= version->fontMetrics().horizontalAdvance(version->text()));
 
         // Return presses OK even with the focus in the page.
+        // No title, as the message boxes have none (an empty one would show
+        // the program's name).
+        QCOMPARE(about->windowTitle(), QStringLiteral(" "));
+
         about->HTMLAPropos->setFocus();
         QTest::keyClick(about->HTMLAPropos, Qt::Key_Return);
         QVERIFY(existingInstance<WinAPropos>() == nullptr);

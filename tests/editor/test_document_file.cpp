@@ -1,5 +1,6 @@
 // Reading and writing the editor's documents, without a window.
 #include "editor/DocumentFile.h"
+#include "editor/rtf/ParagraphCut.h"
 #include "support/GuiTestSupport.h"
 
 #include <QFile>
@@ -71,8 +72,9 @@ private slots:
         QVERIFY2(saved.ok, qPrintable(saved.error));
         const DocumentFile::Loaded file = DocumentFile::read(path("b.rtf"));
         QVERIFY(file.ok);
-        QTextDocument back;
-        DocumentFile::apply(file.bytes, &back);
+        const DocumentFile::Built built = DocumentFile::build(file.bytes);
+        QVERIFY(built.document && built.isRtf);
+        const QTextDocument &back = *built.document;
 
         QCOMPARE(back.toPlainText(), doc.toPlainText());
         const int second = back.findBlockByNumber(1).position();
@@ -109,8 +111,9 @@ private slots:
             "\\pard\\f1\\fs28\\ul soulign\\'e9\\ulnone  \\u8364?\\par\r\n}\r\n");
         const DocumentFile::Loaded file = DocumentFile::read(path("wp.rtf"));
         QVERIFY(file.ok);
-        QTextDocument doc;
-        DocumentFile::apply(file.bytes, &doc);
+        const DocumentFile::Built built = DocumentFile::build(file.bytes);
+        QVERIFY(built.document && built.isRtf);
+        const QTextDocument &doc = *built.document;
         QCOMPARE(doc.toPlainText(), QStringLiteral("Début gras rouge\nsouligné €"));
         QCOMPARE(lookAt(doc, 0).align, Qt::Alignment(Qt::AlignHCenter));
         QCOMPARE(lookAt(doc, 0).family, QStringLiteral("Calibri"));
@@ -128,13 +131,34 @@ private slots:
         GuiTest::writeFile(path("n.txt"), "d\xe9j\xe0\r\nligne 2\rligne 3\n\x80");
         const DocumentFile::Loaded file = DocumentFile::read(path("n.txt"));
         QVERIFY(file.ok);
-        QTextDocument doc;
-        DocumentFile::apply(file.bytes, &doc);
+        const DocumentFile::Built built = DocumentFile::build(file.bytes);
+        QVERIFY(built.document && !built.isRtf);
+        const QTextDocument &doc = *built.document;
         QCOMPARE(doc.blockCount(), 4);
         QCOMPARE(doc.toPlainText(), QStringLiteral("déjà\nligne 2\nligne 3\n€"));
 
         QVERIFY(DocumentFile::saveText(path("out.txt"), doc).ok);
         QCOMPARE(GuiTest::readFile(path("out.txt")), QByteArray("d\xe9j\xe0\nligne 2\nligne 3\n\x80"));
+    }
+
+    // A line far longer than a text field can lay out at once becomes
+    // several paragraphs, cut after blanks, without losing a character.
+    void anOverlongPlainLineIsCutAfterBlanks()
+    {
+        const QByteArray line = QByteArray("mot ").repeated(25000); // 100,000 characters
+        const DocumentFile::Built built = DocumentFile::build("court\r\n" + line + "\r\nfin");
+        QVERIFY(built.document && !built.isRtf);
+        const QTextDocument &doc = *built.document;
+        QVERIFY(doc.blockCount() > 4);
+        QCOMPARE(doc.begin().text(), QStringLiteral("court"));
+        QCOMPARE(doc.lastBlock().text(), QStringLiteral("fin"));
+        QString joined;
+        for (QTextBlock b = doc.begin().next(); b != doc.lastBlock(); b = b.next()) {
+            QVERIFY(b.length() - 1 <= kLongestParagraph);
+            QVERIFY(b.text().endsWith(QLatin1Char(' ')));
+            joined += b.text();
+        }
+        QCOMPARE(joined, QString::fromLatin1(line));
     }
 
     void savingAnEmptyPlainTextGivesAnEmptyFile()

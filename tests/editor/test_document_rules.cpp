@@ -30,3 +30,14 @@ TEST(DocumentRules, qcmScriptIsRecognisedByItsHeader)
     for (const Row &row : rows)
         EXPECT_EQ(DocumentRules::isQcmScript(QString::fromUtf8(row.text)), row.script) << row.text;
 }
+
+TEST(DocumentRules, fontMenuShowsPlainFamilyNamesOnce)
+{
+    const QStringList installed = {
+        "C059 [UKWN]", "C059 [urw]", "DejaVu Sans", "Monospace", "Nimbus Roman [urw]", "Sans Serif",
+        "Serif", "Times New Roman", "DejaVu Sans [Bitstream]", "Police [sans crochet", "[Atelier]",
+    };
+    EXPECT_EQ(DocumentRules::fontMenuNames(installed),
+              QStringList({"C059", "DejaVu Sans", "Nimbus Roman", "Times New Roman", "Police [sans crochet",
+                           "[Atelier]"}));
+}

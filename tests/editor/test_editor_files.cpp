@@ -5,8 +5,10 @@
 #include "app/WinMain.h"
 #include "editor/WinText.h"
 #include "support/GuiFixture.h"
+#include "support/FileFaults.h"
 #include "support/GuiTestSupport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -16,9 +18,6 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
-
-#include <csignal>
-#include <sys/resource.h>
 
 #include <memory>
 
@@ -34,29 +33,6 @@ const QByteArray kScriptRtf =
 
 Q_DECLARE_METATYPE(Answer)
 Q_DECLARE_METATYPE(From)
-
-namespace {
-
-// Caps the size of the files this process writes while it lives; a write past
-// the cap fails with EFBIG instead of killing the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit capped = m_saved;
-        capped.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &capped);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-
-private:
-    rlimit m_saved{};
-};
-
-} // namespace
 
 class TestEditorFiles : public QObject
 {
@@ -194,6 +170,160 @@ private slots:
         e->IsRtf = true;
         QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileOpen")));
         QCOMPARE(m_fx->dialogs.openFilters, QStringList{"rtf;text"});
+    }
+
+    // A file named .rtf is RTF only when it begins like one; otherwise it is
+    // the plain text it holds, and a save keeps it plain.
+    void anRtfNameOverOtherBytesOpensAsPlainText_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("rtf");
+        QTest::newRow("text in UTF-8") << QByteArray("Compte rendu\nd\xc3\xa9j\xc3\xa0 vu")
+                                       << QStringLiteral("Compte rendu\ndÃ©jÃ  vu") << false;
+        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n") << QStringLiteral("\u2030PNG\n\x1a\n")
+                                   << false;
+        QTest::newRow("RTF after blank lines") << QByteArray("\r\n\r\n{\\rtf1 Bonjour\\par}")
+                                               << QStringLiteral("Bonjour") << true;
+    }
+
+    void anRtfNameOverOtherBytesOpensAsPlainText()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, shown);
+        QFETCH(bool, rtf);
+        GuiTest::writeFile(path("faux.rtf"), content);
+        WinText *e = editor();
+        e->IsRtf = true;
+        m_fx->dialogs.openFiles.enqueue(path("faux.rtf"));
+        QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileOpen")));
+        QCOMPARE(e->TextField->toPlainText(), shown);
+        QCOMPARE(e->IsRtf, rtf);
+        QCOMPARE(e->windowTitle(), QStringLiteral("faux.rtf"));
+
+        QTest::keyClicks(e->TextField, "x");
+        QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileSave")));
+        QCOMPARE(GuiTest::readFile(path("faux.rtf")).startsWith("{\\rtf1"), rtf);
+    }
+
+    // Qt 6.4 lays out a document without pages as one page 8,388,607 pixels
+    // tall and loops forever on a line that crosses its bottom: a document
+    // taller than that must still lay out to its end, after a resize too.
+    void aDocumentTallerThanQtsSinglePageLaysOutToItsEnd()
+    {
+        QByteArray rtf = "{\\rtf1\\ansi\\fs2000 ";
+        for (int i = 0; i < 7000; ++i)
+            rtf += "A\\par\r\n";
+        GuiTest::writeFile(path("haut.rtf"), rtf + "}");
+        WinText *e = editor();
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        m_fx->dialogs.openFiles.enqueue(path("haut.rtf"));
+        QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileOpen")));
+        QCOMPARE(e->TextField->document()->blockCount(), 7000);
+        for (const int width : {516, 611}) {
+            e->resize(width, 349);
+            QCoreApplication::processEvents();
+            const QSizeF laidOut = e->TextField->document()->documentLayout()->documentSize();
+            QVERIFY2(laidOut.height() > 8388607.0, qPrintable(QString::number(laidOut.height())));
+        }
+    }
+
+    // Opened, the text shows its own look at the insertion point, not the
+    // look of the text it replaced.
+    void theBarShowsTheOpenedTextsLook()
+    {
+        GuiTest::writeFile(path("titre.rtf"),
+                           "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Serif;}}\\f0\\fs28\\b Titre\\b0\\fs20  suite\\par}");
+        WinText *e = editor();
+        QTextCharFormat small;
+        small.setFontPointSize(9);
+        e->TextField->setCurrentCharFormat(small);
+        QTest::keyClicks(e->TextField, "brouillon");
+        m_fx->dialogs.openFiles.enqueue(path("titre.rtf"));
+        QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileOpen")));
+        QCOMPARE(e->TextField->textCursor().position(), 0);
+        QCOMPARE(e->TextField->currentCharFormat().fontPointSize(), 14.0);
+        QCOMPARE(e->SizeMenu->text(), QStringLiteral("14"));
+        QVERIFY(e->BoldButton->isChecked());
+        QCOMPARE(e->FontMenu->text(), QStringLiteral("DejaVu Serif"));
+    }
+
+    // The text is built apart and handed to the field whole: a cancelled
+    // build leaves the editor exactly as it was.
+    void aCancelledOpenChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("cancelAt");
+        QTest::newRow("RTF, at once") << "long.rtf" << 0;
+        QTest::newRow("RTF, halfway") << "long.rtf" << 5;
+        QTest::newRow("plain text, at once") << "long.txt" << 0;
+        QTest::newRow("plain text, halfway") << "long.txt" << 5;
+    }
+
+    void aCancelledOpenChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, cancelAt);
+        QByteArray rtf = "{\\rtf1\\ansi ";
+        QByteArray text;
+        for (int i = 0; i < 60000; ++i) {
+            rtf += "{\\b ligne} " + QByteArray::number(i) + "\\par\r\n";
+            text += "ligne " + QByteArray::number(i) + "\r\n";
+        }
+        GuiTest::writeFile(path("long.rtf"), rtf + "}");
+        GuiTest::writeFile(path("long.txt"), text);
+
+        WinText *e = editor();
+        e->Document = path("notes.txt");
+        e->setWindowTitle(QStringLiteral("notes.txt"));
+        e->TextField->setPlainText(QStringLiteral("brouillon"));
+        QTextCharFormat red;
+        red.setForeground(QColor(200, 0, 0));
+        e->TextField->textCursor().mergeCharFormat(red);
+        e->IsRtf = false;
+        e->TextHasChanged = false;
+        QTextDocument *before = e->TextField->document();
+        m_fx->dialogs.cancelProgressAtStep = cancelAt;
+        m_fx->dialogs.openFiles.enqueue(path(name));
+
+        QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileOpen")));
+
+        QCOMPARE(m_fx->dialogs.progressLabels, QStringList{"Ouverture de " + name + "…"});
+        QCOMPARE(m_fx->dialogs.progressSteps, cancelAt + 1);
+        QCOMPARE(e->TextField->document(), before);
+        QCOMPARE(e->TextField->toPlainText(), QStringLiteral("brouillon"));
+        QCOMPARE(e->Document, path("notes.txt"));
+        QCOMPARE(e->windowTitle(), QStringLiteral("notes.txt"));
+        QVERIFY(!e->IsRtf);
+        QVERIFY(!e->TextHasChanged);
+        QVERIFY(m_fx->dialogs.messages.isEmpty());
+
+        // Opened to the end, the same file shows whole.
+        m_fx->dialogs.cancelProgressAtStep = -1;
+        m_fx->dialogs.openFiles.enqueue(path(name));
+        QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileOpen")));
+        QVERIFY(e->TextField->toPlainText().contains(QStringLiteral("\nligne 59999")));
+        QCOMPARE(e->Document, path(name));
+        QVERIFY(m_fx->dialogs.progressSteps > cancelAt + 5);
+    }
+
+    // The open hands the text over without laying it out: the field lays
+    // out what it shows, and the rest as the user scrolls.
+    void aLargeDocumentIsNotLaidOutWhole()
+    {
+        QByteArray text;
+        for (int i = 0; i < 50000; ++i)
+            text += "Ligne " + QByteArray::number(i) + " du compte rendu\r\n";
+        GuiTest::writeFile(path("grand.txt"), text);
+        WinText *e = editor();
+        e->show();
+        m_fx->dialogs.openFiles.enqueue(path("grand.txt"));
+        QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileOpen")));
+        QCOMPARE(e->TextField->document()->blockCount(), 50001);
+        QCOMPARE(e->TextField->document()->lastBlock().previous().text(), QStringLiteral("Ligne 49999 du compte rendu"));
+        QCOMPARE(e->TextField->document()->lastBlock().previous().layout()->lineCount(), 0);
+        QCOMPARE(e->TextField->textCursor().position(), 0);
     }
 
     // The main window's Open: the question's title, the first paragraph put
@@ -368,23 +498,40 @@ private slots:
         QCOMPARE(e->windowTitle(), QStringLiteral("Nouveau"));
     }
 
+    // A document shorter than Qt's write buffer reaches the disk only when
+    // the save commits: a failure there must not cut the previous file.
+    void aFailedWriteLeavesThePreviousFileWhole_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("rtf");
+        for (const int limit : {0, 100, 10000}) {
+            for (const bool rtf : {false, true})
+                QTest::addRow("%d bytes, %s", limit, rtf ? "RTF" : "plain") << limit << rtf;
+        }
+    }
+
     void aFailedWriteLeavesThePreviousFileWhole()
     {
-        GuiTest::writeFile(path("doc.txt"), "ancien contenu");
+        QFETCH(int, limit);
+        QFETCH(bool, rtf);
+        const QByteArray previous = "{\\rtf1 ancien contenu\\par}";
+        GuiTest::writeFile(path("doc.rtf"), previous);
         WinText *e = editor();
-        // Larger than the file size limit set below, so the write fails
-        // halfway whoever runs the test (root included).
-        e->TextField->setPlainText(QString(64 * 1024, QLatin1Char('x')));
-        e->Document = path("doc.txt");
+        e->TextField->setPlainText(QString(12 * 1024, QLatin1Char('x')));
+        e->IsRtf = rtf;
+        e->Document = path("doc.rtf");
+        e->setWindowTitle(QStringLiteral("doc.rtf"));
         {
-            FileSizeLimit limit(4096);
-            e->SaveFile(e->windowTitle(), false);
+            const FileSizeLimit cap{rlim_t(limit)};
+            QVERIFY(GuiTest::triggerMenu(e, QStringLiteral("FileSave")));
         }
-        QCOMPARE(GuiTest::readFile(path("doc.txt")), QByteArray("ancien contenu"));
-        QCOMPARE(m_fx->dialogs.messages.size(), 1);
-        QVERIFY(m_fx->dialogs.messages[0].text.startsWith(QStringLiteral("Impossible d'enregistrer le fichier doc.txt")));
+        QCOMPARE(GuiTest::readFile(path("doc.rtf")), previous);
+        QCOMPARE(m_fx->dialogs.messageTexts(),
+                 QStringList{"Impossible d'enregistrer le fichier doc.rtf : le fichier est trop grand."});
+        QCOMPARE(m_fx->dialogs.messages[0].icon, MsgIcon::Stop);
         QVERIFY(e->TextHasChanged);
-        QCOMPARE(e->Document, path("doc.txt"));
+        QCOMPARE(e->Document, path("doc.rtf"));
+        QCOMPARE(QDir(m_fx->dir.path()).entryList({"doc*"}, QDir::Files), QStringList{"doc.rtf"});
     }
 
     void mainWindowSavesTheEditorsDocument()

@@ -1,6 +1,11 @@
 #include "editor/FindRules.h"
 
+#include <QTextCursor>
+#include <QTextDocument>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using FindRules::State;
 using FindRules::Step;
@@ -108,6 +113,78 @@ TEST(FindRules, steppingThroughALongTextVisitsEachOccurrenceOnce)
         if (!step.found)
             break;
         ASSERT_EQ(step.start, found * 4);
+        ++found;
+    }
+    EXPECT_EQ(found, count);
+}
+
+namespace {
+
+// A document of paragraphs (split at '\n'), with soft line breaks (U+2028)
+// and non-breaking spaces kept as the document holds them.
+std::unique_ptr<QTextDocument> documentOf(const QString &text)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    QTextCursor cursor(doc.get());
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        cursor.insertText(paragraphs[i]);
+    }
+    return doc;
+}
+
+} // namespace
+
+// The search over the document finds what the search over its plain text
+// finds, step by step, wherever the paragraphs and line breaks fall.
+TEST(FindRules, theDocumentIsSearchedAsItsPlainText)
+{
+    const struct {
+        const char *text;
+        const char *what;
+    } cases[] = {
+        {"xabcabc", "abc"},
+        {"abc\nABC\n\nabc", "abc"},
+        {"ab\nc abc", "abc"},                        // never across a paragraph end
+        {"un\xc2\xa0mot, un mot", "un mot"},          // a non-breaking space reads as a space
+        {"fin de ligne\xe2\x80\xa8suite ligne", "ligne"}, // soft line break
+        {"deux\nlignes\ndeux\nlignes", "deux\nlignes"}, // a line end in the search text
+        {"Une DICTÉE\ndictée", "dictée"},
+        {"rien ici", "absent"},
+        {"", "a"},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QString what = QString::fromUtf8(c.what);
+        const auto doc = documentOf(text);
+        ASSERT_EQ(doc->toPlainText().size(), doc->characterCount() - 1);
+        State inText;
+        State inDocument;
+        for (int i = 0; i < 6; ++i) {
+            const Step a = FindRules::find(inText, doc->toPlainText(), what, QString());
+            const Step b = FindRules::find(inDocument, *doc, what, QString());
+            ASSERT_EQ(a.found, b.found) << c.text << " step " << i;
+            EXPECT_EQ(a.start, b.start) << c.text << " step " << i;
+            EXPECT_EQ(a.message, b.message) << c.text << " step " << i;
+            EXPECT_EQ(inText.lastFound, inDocument.lastFound) << c.text << " step " << i;
+        }
+    }
+}
+
+TEST(FindRules, steppingThroughALongDocumentVisitsEachOccurrenceOnce)
+{
+    const int count = 20000;
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("un mot\n").repeated(count));
+    State state;
+    int found = 0;
+    for (;;) {
+        const Step step = FindRules::find(state, doc, QStringLiteral("MOT"), QString());
+        if (!step.found)
+            break;
+        ASSERT_EQ(step.start, found * 7 + 3);
         ++found;
     }
     EXPECT_EQ(found, count);

@@ -2,13 +2,17 @@
 // to it, keeping the document's RTF and changed flags.
 #include "app/SharedInstance.h"
 #include "app/WinMain.h"
+#include "editor/DocumentRules.h"
 #include "editor/WinText.h"
 #include "support/GuiFixture.h"
 #include "support/GuiTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMenu>
+#include <QStyleOptionToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -96,13 +100,53 @@ private slots:
             sizes << a->text();
         QCOMPARE(sizes, (QStringList{"9", "10", "11", "12", "14", "18", "24", "36"}));
         QVERIFY(!e->FontMenu->menu()->actions().isEmpty());
-        QCOMPARE(e->FontMenu->text(), e->TextField->document()->defaultFont().family());
+        // Installed families under their plain names, no generic alias: a
+        // name from this menu goes into the document as it is.
+        QStringList fonts;
+        for (QAction *a : e->FontMenu->menu()->actions())
+            fonts << a->text();
+        QCOMPARE(fonts, DocumentRules::fontMenuNames(QFontDatabase::families()));
+        for (const char *alias : {"Sans Serif", "Serif", "Monospace"})
+            QVERIFY2(!fonts.contains(QLatin1String(alias)), alias);
+        QVERIFY(!fonts.join(QString()).contains(QLatin1String(" [")));
+        // The default text shows under the family that draws it.
+        const QString shown = QFontInfo(e->TextField->document()->defaultFont()).family();
+        QCOMPARE(e->FontMenu->text(), shown);
+        QVERIFY(fonts.contains(shown));
         for (QWidget *w : {static_cast<QWidget *>(e->FontMenu), static_cast<QWidget *>(e->SizeMenu),
                            static_cast<QWidget *>(e->BoldButton), static_cast<QWidget *>(e->ItalicButton),
                            static_cast<QWidget *>(e->UnderlineButton), static_cast<QWidget *>(e->ColorButton)})
             QCOMPARE(w->focusPolicy(), Qt::NoFocus);
         QCOMPARE(e->ColorButton->size(), QSize(24, 24));
         QCOMPARE(e->ColorButton->swatch, QColor(0, 0, 0));
+    }
+
+    // The drop-down arrow is drawn over the bottom right of the caption,
+    // which is centred: the button keeps room for it, whatever the size.
+    void theSizeCaptionIsNeverCovered()
+    {
+        WinText *e = sharedInstance<WinText>();
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        for (const double size : {9.0, 36.0, 100.0, 1000.0, 1637.5}) {
+            QTextCharFormat f;
+            f.setFontPointSize(size);
+            e->TextField->setCurrentCharFormat(f);
+            QApplication::sendPostedEvents();
+            QApplication::processEvents();
+            QToolButton *b = e->SizeMenu;
+            QCOMPARE(b->text(), QString::number(size));
+            QStyleOptionToolButton option;
+            option.initFrom(b);
+            option.features = QStyleOptionToolButton::HasMenu;
+            const int arrow = b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, b);
+            const int text = b->fontMetrics().horizontalAdvance(b->text());
+            const int right = (b->width() + text) / 2;
+            // Qt's styles draw the arrow from mbi - 5 pixels left of the
+            // button's last column; the caption ends two pixels before.
+            QVERIFY2(right + 2 <= b->width() - arrow + 4, qPrintable(QStringLiteral("%1: caption ends at %2 of %3")
+                                                                .arg(b->text()).arg(right).arg(b->width())));
+        }
     }
 
     void barFollowsTheSelection()

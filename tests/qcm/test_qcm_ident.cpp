@@ -12,12 +12,15 @@
 #include "support/GuiFixture.h"
 #include "support/GuiTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolTip>
 
 #include <memory>
 #include <utility>
@@ -144,6 +147,52 @@ private slots:
         QCOMPARE(record(m_qcm), (Record{"", "", "05/03/2024", "05/03/2024", ""}));
         QVERIFY(m_fx->dialogs.messages.isEmpty());
         QVERIFY(!existingInstance<WinIdent>());
+    }
+
+    // A comment wider than the dialog is cut at its end, never at both,
+    // and shown whole as the label's help tag.
+    void aLongCommentEndsInAnEllipsisAndShowsWholeAsItsHelpTag_data()
+    {
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("wider than the dialog")
+            << QStringLiteral("Compréhension de phrases longues et complexes, avec des subordonnées, "
+                              "pour les élèves de fin de cycle 2")
+            << true;
+        QTest::newRow("short") << QStringLiteral("Court") << false;
+    }
+
+    void aLongCommentEndsInAnEllipsisAndShowsWholeAsItsHelpTag()
+    {
+        QFETCH(QString, comment);
+        QFETCH(bool, cut);
+        m_qcm->qcm().comment = comment;
+        QString shown;
+        QString tip;
+        int labelRight = 0;
+        int dialogWidth = 0;
+        duringShow([&](WinIdent *d) {
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            ElidedLabel *label = d->StaticTitre;
+            QCOMPARE(label->text(), comment);
+            shown = label->shownText();
+            labelRight = label->geometry().right();
+            dialogWidth = d->width();
+            QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(label, &help);
+            tip = QToolTip::text();
+            QToolTip::hideText();
+        });
+        lancer();
+        QVERIFY(labelRight < dialogWidth);
+        QCOMPARE(tip, comment);
+        if (cut) {
+            QVERIFY(shown.endsWith(QChar(0x2026)));
+            QVERIFY(shown.size() > 10);
+            QVERIFY(comment.startsWith(shown.chopped(1)));
+        } else {
+            QCOMPARE(shown, comment);
+        }
     }
 
     void identityFieldsShownWithTheirDesign()

@@ -1,5 +1,24 @@
 #include "FakeDialogs.h"
 
+namespace {
+
+class FakeProgress : public ProgressWindow
+{
+public:
+    explicit FakeProgress(FakeDialogs &dialogs) : m_dialogs(dialogs) {}
+
+    bool advance(qint64, qint64) override
+    {
+        const int step = m_dialogs.progressSteps++;
+        return m_dialogs.cancelProgressAtStep < 0 || step < m_dialogs.cancelProgressAtStep;
+    }
+
+private:
+    FakeDialogs &m_dialogs;
+};
+
+} // namespace
+
 void FakeDialogs::message(const MessageSpec &request)
 {
     messages << request;
@@ -54,4 +73,10 @@ QStringList FakeDialogs::messageTexts() const
     for (const MessageSpec &m : messages)
         out << m.text;
     return out;
+}
+
+std::unique_ptr<ProgressWindow> FakeDialogs::progress(const QString &label)
+{
+    progressLabels << label;
+    return std::make_unique<FakeProgress>(*this);
 }

@@ -26,6 +26,8 @@ public:
     int beeps = 0;
     int pageSetups = 0;
     int prints = 0;
+    QStringList progressLabels;
+    int progressSteps = 0; // calls of advance(), over every progress window
 
     QQueue<Answer> answers;
     QQueue<QString> openFiles;
@@ -33,6 +35,9 @@ public:
     QQueue<QColor> colors;
     bool acceptPageSetup = false;
     bool acceptPrint = false;
+    // The progress step at which the user presses "Annuler" (counted over
+    // every progress window, from 0); -1 never.
+    int cancelProgressAtStep = -1;
     // Runs when a message is shown (to check what the windows look like then).
     std::function<void(const MessageSpec &)> onMessage;
     // Runs when the print dialog is shown: the test may set up the printer
@@ -47,6 +52,7 @@ public:
     bool pageSetup(QPrinter *printer) override;
     bool print(QPrinter *printer) override;
     void beep() override { ++beeps; }
+    std::unique_ptr<ProgressWindow> progress(const QString &label) override;
 
     QStringList messageTexts() const;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,9 @@ constexpr int MaxDepth = 256;
 // Word processors stop at 1638 points.
 constexpr int MaxHalfPoints = 3276;
 constexpr int DefaultHalfPoints = 24;
+
+// Bytes read between two reports of the progress.
+constexpr qsizetype ReportEvery = 256 * 1024;
 
 // \ucN says how many fallback characters follow each \uN; more than a few
 // is never meant.
@@ -187,13 +191,15 @@ const std::array<char16_t, 256> &cp1252Table()
 class Reader
 {
 public:
-    explicit Reader(QByteArrayView data) : m_tokens(data), m_cp1252(cp1252Table())
+    Reader(QByteArrayView data, const Progress &progress)
+        : m_tokens(data), m_size(data.size()), m_progress(progress), m_cp1252(cp1252Table())
     {
         m_stack.reserve(MaxDepth + 1);
         m_stack.emplace_back();
     }
 
-    RtfDocument read();
+    // Nothing when the progress asked to stop.
+    std::optional<RtfDocument> read();
 
 private:
     GroupState &state() { return m_stack.back(); }
@@ -215,6 +221,9 @@ private:
     void commitFont();
 
     RtfTokenizer m_tokens;
+    const qsizetype m_size;
+    const Progress &m_progress;
+    qsizetype m_nextReport = 0;
     const std::array<char16_t, 256> &m_cp1252;
     std::vector<GroupState> m_stack;
     int m_flatDepth = 0;     // groups opened past MaxDepth
@@ -225,6 +234,7 @@ private:
     int m_defaultFont = 0;
     int m_fontNumber = 0;
     QString m_fontName;
+    int m_fontNameBlanks = 0; // plain blanks that end m_fontName so far
 
     QList<QColor> m_colors; // invalid entry: automatic
     int m_red = 0, m_green = 0, m_blue = 0;
@@ -236,9 +246,14 @@ private:
     CharStyle m_pendingStyle;
 };
 
-RtfDocument Reader::read()
+std::optional<RtfDocument> Reader::read()
 {
     for (;;) {
+        if (m_progress && m_tokens.position() >= m_nextReport) {
+            if (!m_progress(m_tokens.position(), m_size))
+                return std::nullopt;
+            m_nextReport = m_tokens.position() + ReportEvery;
+        }
         const RtfToken token = m_tokens.next();
         switch (token.type) {
         case RtfToken::End:
@@ -348,6 +363,7 @@ void Reader::controlWord(const RtfToken &token)
     case Kw::FontTable:
         st.dest = Dest::FontTable;
         m_fontName.clear();
+        m_fontNameBlanks = 0;
         break;
     case Kw::ColorTable:
         st.dest = Dest::ColorTable;
@@ -512,6 +528,21 @@ void Reader::text(QByteArrayView bytes)
     case Dest::Skip:
         return;
     case Dest::FontTable:
+        // Only a plain ';' ends a name, and only plain blanks around it are
+        // dropped: what came escaped is part of the name.
+        for (const char b : bytes) {
+            if (b == ';') {
+                commitFont();
+            } else if (b == ' ') {
+                if (!m_fontName.isEmpty()) {
+                    m_fontName.append(QLatin1Char(' '));
+                    ++m_fontNameBlanks;
+                }
+            } else if (uchar(b) > 0x20) {
+                character(m_cp1252[uchar(b)]);
+            }
+        }
+        return;
     case Dest::ColorTable:
         for (const char b : bytes) {
             if (uchar(b) >= 0x20)
@@ -543,10 +574,8 @@ void Reader::character(char16_t c)
     case Dest::Skip:
         return;
     case Dest::FontTable:
-        if (c == u';')
-            commitFont();
-        else
-            m_fontName.append(QChar(c));
+        m_fontName.append(QChar(c));
+        m_fontNameBlanks = 0;
         return;
     case Dest::ColorTable:
         if (c == u';') {
@@ -564,8 +593,10 @@ void Reader::character(char16_t c)
 
 void Reader::commitFont()
 {
-    m_fonts.insert(m_fontNumber, m_fontName.trimmed());
+    m_fontName.chop(m_fontNameBlanks);
+    m_fonts.insert(m_fontNumber, m_fontName);
     m_fontName.clear();
+    m_fontNameBlanks = 0;
 }
 
 // Text about to be added takes the current style; a change of style closes
@@ -632,7 +663,12 @@ bool looksLikeRtf(const QByteArray &bytes)
 
 RtfDocument read(const QByteArray &rtf)
 {
-    return Reader(rtf).read();
+    return *Reader(rtf, Progress()).read();
+}
+
+std::optional<RtfDocument> read(const QByteArray &rtf, const Progress &progress)
+{
+    return Reader(rtf, progress).read();
 }
 
 } // namespace Rtf

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/Progress.h"
 #include "editor/rtf/RtfDocument.h"
 
 #include <QByteArray>
+
+#include <optional>
 
 namespace Rtf {
 
@@ -13,5 +16,8 @@ bool looksLikeRtf(const QByteArray &bytes);
 // Reads RTF as word processors write it and keeps the text with its styles.
 // Whatever the bytes, it returns: damaged files give what could be read.
 RtfDocument read(const QByteArray &rtf);
+// The same, telling the progress how many bytes it has read; nothing when
+// the progress asked to stop.
+std::optional<RtfDocument> read(const QByteArray &rtf, const Progress &progress);
 
 } // namespace Rtf

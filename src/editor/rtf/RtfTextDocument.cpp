@@ -1,5 +1,6 @@
 #include "editor/rtf/RtfTextDocument.h"
 
+#include "editor/rtf/ParagraphCut.h"
 #include "editor/rtf/RtfReader.h"
 #include "editor/rtf/RtfWriter.h"
 
@@ -76,8 +77,27 @@ QTextCharFormat charFormat(const RtfRun &run)
 
 namespace Rtf {
 
-void toTextDocument(const RtfDocument &document, QTextDocument *target)
+bool toTextDocument(const RtfDocument &document, QTextDocument *target, const Progress &progress)
 {
+    // Characters put in between two reports of the progress.
+    constexpr qint64 reportEvery = 64 * 1024;
+    qint64 total = 0;
+    if (progress) {
+        for (const RtfParagraph &paragraph : document.paragraphs) {
+            total += 1;
+            for (const RtfRun &run : paragraph.runs)
+                total += run.text.size();
+        }
+    }
+    qint64 done = 0;
+    qint64 nextReport = 0;
+    auto goOn = [&] {
+        if (!progress || done < nextReport)
+            return true;
+        nextReport = done + reportEvery;
+        return progress(done, total);
+    };
+
     const bool undo = target->isUndoRedoEnabled();
     target->setUndoRedoEnabled(false);
     target->clear();
@@ -85,7 +105,12 @@ void toTextDocument(const RtfDocument &document, QTextDocument *target)
     QTextCursor cursor(target);
     cursor.beginEditBlock();
     bool first = true;
+    bool stopped = false;
     for (const RtfParagraph &paragraph : document.paragraphs) {
+        if (!goOn()) {
+            stopped = true;
+            break;
+        }
         QTextBlockFormat blockFormat;
         blockFormat.setAlignment(toQt(paragraph.alignment));
         // The block's own character format sizes an empty line.
@@ -98,13 +123,36 @@ void toTextDocument(const RtfDocument &document, QTextDocument *target)
         } else {
             cursor.insertBlock(blockFormat, blockChars);
         }
+        done += 1;
+        qsizetype inBlock = 0; // characters of the paragraph being filled
         for (const RtfRun &run : paragraph.runs) {
-            if (!run.text.isEmpty())
-                cursor.insertText(runText(run.text), charFormat(run));
+            if (!run.text.isEmpty()) {
+                const QString text = runText(run.text);
+                const QTextCharFormat format = charFormat(run);
+                QStringView rest(text);
+                while (inBlock + rest.size() > kLongestParagraph) {
+                    const ParagraphCut cut = cutParagraph(rest, kLongestParagraph - inBlock);
+                    cursor.insertText(rest.first(cut.end).toString(), format);
+                    cursor.insertBlock(blockFormat, format);
+                    rest = rest.sliced(cut.next);
+                    inBlock = 0;
+                }
+                cursor.insertText(rest.toString(), format);
+                inBlock += rest.size();
+            }
+            done += run.text.size();
+            // A single paragraph may hold the whole document.
+            if (!goOn()) {
+                stopped = true;
+                break;
+            }
         }
+        if (stopped)
+            break;
     }
     cursor.endEditBlock();
     target->setUndoRedoEnabled(undo);
+    return !stopped;
 }
 
 RtfDocument fromTextDocument(const QTextDocument &source)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Progress.h"
 #include "editor/rtf/RtfDocument.h"
 
 #include <QByteArray>
@@ -9,8 +10,11 @@ class QTextDocument;
 namespace Rtf {
 
 // Replaces the content of `target` with the document, in one edit block that
-// leaves nothing to undo (as opening a file should).
-void toTextDocument(const RtfDocument &document, QTextDocument *target);
+// leaves nothing to undo (as opening a file should). `target` is best a
+// document no view shows yet: a view would lay the whole text out at once.
+// False, with `target` holding part of the text, when the progress (counting
+// characters) asked to stop.
+bool toTextDocument(const RtfDocument &document, QTextDocument *target, const Progress &progress = {});
 
 // Reads every block of `source` with the look it shows: properties a
 // fragment leaves unset come from the document's default font.

@@ -25,6 +25,8 @@ private:
     void writeStyle(const RtfRun &run);
     void collect(const RtfRun &run);
     void writeText(const QString &text);
+    void writeFontName(const QString &name);
+    void writeHex(int byte);
     void writeNumber(qint64 n) { m_out.append(QByteArray::number(n)); }
 
     const RtfDocument &m_doc;
@@ -89,10 +91,7 @@ void Writer::writeFontTable()
         m_out.append("{\\f");
         writeNumber(i);
         m_out.append("\\fnil\\fcharset0 ");
-        // A ';' ends the name in the table, so the name cannot hold one.
-        QString name = m_fontList.at(i);
-        name.remove(u';');
-        writeText(name);
+        writeFontName(m_fontList.at(i));
         m_out.append(";}");
     }
     m_out.append("}\r\n");
@@ -172,9 +171,48 @@ void Writer::writeStyle(const RtfRun &run)
     }
 }
 
-void Writer::writeText(const QString &text)
+void Writer::writeHex(int byte)
 {
     static const char hex[] = "0123456789abcdef";
+    m_out.append("\\'");
+    m_out.append(hex[byte >> 4]);
+    m_out.append(hex[byte & 0xF]);
+}
+
+// A name in the font table is read back as it was written: only a plain ';'
+// ends it and only plain blanks around it are dropped, so a ';', blanks at
+// either end, line ends and tabs are written as hex bytes, never as the
+// \line or \tab of body text.
+void Writer::writeFontName(const QString &name)
+{
+    // Blanks before the first other character or after the last one.
+    qsizetype first = 0;
+    while (first < name.size() && name.at(first) == u' ')
+        ++first;
+    qsizetype last = name.size() - 1;
+    while (last >= first && name.at(last) == u' ')
+        --last;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        const char16_t u = c.unicode();
+        if (u == ' ' && i >= first && i <= last) {
+            m_out.append(' ');
+        } else if (u > 0x20 && u < 0x80 && u != ';') {
+            if (u == '\\' || u == '{' || u == '}')
+                m_out.append('\\');
+            m_out.append(char(u));
+        } else if (const int b = Cp1252::byteFor(c); b > 0) {
+            writeHex(b);
+        } else {
+            m_out.append("\\u");
+            writeNumber(qint16(u));
+            m_out.append('?');
+        }
+    }
+}
+
+void Writer::writeText(const QString &text)
+{
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u >= 0x20 && u < 0x80) {
@@ -193,9 +231,7 @@ void Writer::writeText(const QString &text)
         }
         const int b = Cp1252::byteFor(c);
         if (b >= 0) {
-            m_out.append("\\'");
-            m_out.append(hex[b >> 4]);
-            m_out.append(hex[b & 0xF]);
+            writeHex(b);
             continue;
         }
         // RTF takes \uN as a signed 16-bit number; a surrogate pair is

@@ -1,3 +1,4 @@
+#include "editor/rtf/ParagraphCut.h"
 #include "editor/rtf/RtfReader.h"
 #include "editor/rtf/RtfTextDocument.h"
 
@@ -216,6 +217,53 @@ TEST(RtfTextDocument, BreakCharactersInRunsStayInTheirParagraph)
     ASSERT_EQ(doc.blockCount(), 2);
     const QChar ls(QChar::LineSeparator);
     EXPECT_EQ(doc.begin().text(), QString("a") + ls + "b" + ls + "c" + ls + "d" + ls + "e");
+}
+
+// A paragraph is laid out in one piece: one far longer than a text field can
+// lay out at once is cut, at a line break inside it when there is one (the
+// text reads the same), otherwise after a blank, never losing a character.
+TEST(RtfTextDocument, AnOverlongParagraphIsCutWithoutLosingText)
+{
+    const QChar ls(QChar::LineSeparator);
+    const QString words = QStringLiteral("mot ").repeated(30000);         // 120,000 characters
+    QString lines;
+    for (int i = 0; i < 4000; ++i)
+        lines += QStringLiteral("ligne %1 de texte").arg(i, 4, 10, QLatin1Char('0')) + ls; // 19 + 1 each
+    const QString word = QStringLiteral("x").repeated(80000);             // no place to cut
+
+    for (const QString &text : {words, lines, word}) {
+        RtfDocument rtf;
+        RtfParagraph paragraph;
+        paragraph.alignment = RtfAlignment::Center;
+        RtfRun bold;
+        bold.text = text.left(1000);
+        bold.bold = true;
+        RtfRun plain;
+        plain.text = text.mid(1000);
+        paragraph.runs = {bold, plain};
+        rtf.paragraphs.append(paragraph);
+
+        QTextDocument doc;
+        ASSERT_TRUE(Rtf::toTextDocument(rtf, &doc));
+        ASSERT_GT(doc.blockCount(), 2);
+        QString joined;
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+            EXPECT_LE(block.length() - 1, kLongestParagraph);
+            EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+            // A cut at a line break took the place of that break.
+            if (!joined.isEmpty() && text.at(joined.size()) == ls)
+                joined += ls;
+            joined += block.text();
+        }
+        EXPECT_EQ(joined, text);
+        if (text == words)
+            EXPECT_TRUE(doc.begin().text().endsWith(QLatin1Char(' ')));
+        if (text == lines)
+            EXPECT_EQ(doc.toPlainText(), QString(text).replace(ls, QLatin1Char('\n')));
+        QTextCursor at(&doc);
+        at.setPosition(1);
+        EXPECT_TRUE(at.charFormat().fontWeight() == QFont::Bold);
+    }
 }
 
 } // namespace

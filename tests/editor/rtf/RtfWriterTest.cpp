@@ -91,12 +91,32 @@ TEST(RtfWriter, WritesTheParagraphMarksStyle)
     EXPECT_TRUE(back.paragraphs[1].mark.sameStyle(empty.mark));
 }
 
-TEST(RtfWriter, EscapesFontNames)
+// Whatever a font name holds, it reads back as it was: body text escapes
+// (\line, \tab) or a ';' would make it another name.
+TEST(RtfWriter, FontNamesReadBackUnchanged)
 {
-    RtfRun r = run("x");
-    r.fontFamily = QString::fromUtf8("Gâteau;{Sans}");
-    const RtfDocument back = Rtf::read(Rtf::write(oneRun(r)));
-    EXPECT_EQ(back.paragraphs.at(0).runs.at(0).fontFamily, QString::fromUtf8("Gâteau{Sans}"));
+    const char *names[] = {
+        "Arial", "Times New Roman", "Gâteau;{Sans}\\", "Ligne\nsuivante", "Retour\r\nchariot",
+        "Tab\tulation", "Ωmega", " Espaces  autour ", "Fin\u2028de ligne",
+    };
+    for (const char *name : names) {
+        RtfRun r = run("x");
+        r.fontFamily = QString::fromUtf8(name);
+        const QByteArray rtf = Rtf::write(oneRun(r));
+        const RtfDocument back = Rtf::read(rtf);
+        EXPECT_EQ(back.paragraphs.at(0).runs.at(0).fontFamily.toStdString(), std::string(name)) << rtf.constData();
+    }
+}
+
+// Names as other word processors write them: blanks after the control
+// words and before the ';' are no part of the name.
+TEST(RtfReader, FontNamesLoseTheBlanksAroundThem)
+{
+    const RtfDocument doc = Rtf::read(R"({\rtf1{\fonttbl{\f0\fnil  Courier New ;}{\f1 Symbol\'3b2;}}\f0 a\f1 b})");
+    ASSERT_EQ(doc.paragraphs.size(), 1);
+    ASSERT_EQ(doc.paragraphs[0].runs.size(), 2);
+    EXPECT_EQ(doc.paragraphs[0].runs[0].fontFamily, QStringLiteral("Courier New"));
+    EXPECT_EQ(doc.paragraphs[0].runs[1].fontFamily, QStringLiteral("Symbol;2"));
 }
 
 } // namespace

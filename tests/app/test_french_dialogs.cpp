@@ -1,0 +1,135 @@
+// The real dialogs of the program, under the application object the program
+// makes, run as by an English-speaking user: every text of Qt's own windows,
+// dates and sizes included, must still be French.
+#include "app/App.h"
+#include "app/Dialogs.h"
+
+#include <QAbstractFileIconProvider>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+template<class W>
+W *shownDialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *d = qobject_cast<W *>(w); d && d->isVisible())
+            return d;
+    }
+    return nullptr;
+}
+
+QString labelText(QWidget *dialog, const char *name)
+{
+    auto *l = dialog->findChild<QLabel *>(QString::fromLatin1(name));
+    return l ? l->text() : QStringLiteral("<no label %1>").arg(QLatin1String(name));
+}
+
+} // namespace
+
+class TestFrenchDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theSystemLocaleIsFrenchAndTheEnvironmentTheUsers()
+    {
+        const QLocale system = QLocale::system();
+        QCOMPARE(system.language(), QLocale::French);
+        QCOMPARE(system.formattedDataSize(500), QStringLiteral("500 octets"));
+        QCOMPARE(system.toString(QDateTime(QDate(2024, 12, 12), QTime(10, 5)), QLocale::ShortFormat),
+                 QStringLiteral("12/12/2024 10:05"));
+        QCOMPARE(QLocale().language(), QLocale::French);
+        // The rest of the system keeps the user's settings.
+        QCOMPARE(qgetenv("LANG"), QByteArray("en_GB.UTF-8"));
+        QVERIFY(!qEnvironmentVariableIsSet("LC_ALL"));
+        QCOMPARE(qgetenv("LC_TIME"), QByteArray("C"));
+    }
+
+    void qtTextsAreFrenchGapsIncluded()
+    {
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Voir dans :"));
+        QTemporaryDir dir;
+        QAbstractFileIconProvider icons;
+        QCOMPARE(icons.type(QFileInfo(dir.path())), QStringLiteral("Dossier"));
+        // Asked for its own texts only.
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Nothing"), QStringLiteral("Nothing"));
+    }
+
+    // A new editor offers "text;rtf": the dialog opens on a filter that
+    // shows both kinds of document.
+    void theOpenDialogShowsEveryTypeOfItsList()
+    {
+        QStringList filters;
+        QString selected;
+        QString title;
+        QString lookIn;
+        QString typeLabel;
+        QTimer::singleShot(0, this, [&] {
+            QFileDialog *d = shownDialog<QFileDialog>();
+            QVERIFY(d);
+            filters = d->nameFilters();
+            selected = d->selectedNameFilter();
+            title = d->windowTitle();
+            lookIn = labelText(d, "lookInLabel");
+            typeLabel = labelText(d, "fileTypeLabel");
+            d->reject();
+        });
+        const QString picked = Dialogs().openFile(QStringLiteral("text;rtf"));
+        QVERIFY(picked.isEmpty());
+        QCOMPARE(filters, QStringList({"Fichiers texte ou RTF (*.txt *.rtf)", "Fichier texte (*.txt)",
+                                       "Document RTF (*.rtf)"}));
+        QCOMPARE(selected, filters.first());
+        QCOMPARE(title, QStringLiteral("Ouvrir"));
+        QCOMPARE(lookIn, QStringLiteral("Voir dans :"));
+        QCOMPARE(typeLabel, QStringLiteral("Fichiers de type :"));
+    }
+
+    void aLongTaskShowsAFrenchProgressWindowThatCancels()
+    {
+        Dialogs real;
+        const std::unique_ptr<ProgressWindow> progress = real.progress(QStringLiteral("Ouverture de grand.rtf…"));
+        // Not shown yet: it shows once the task has lasted a second.
+        QProgressDialog *d = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *p = qobject_cast<QProgressDialog *>(w))
+                d = p;
+        }
+        QVERIFY(d);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(d->labelText(), QStringLiteral("Ouverture de grand.rtf…"));
+        QCOMPARE(d->minimumDuration(), 1000);
+        QCOMPARE(d->windowModality(), Qt::ApplicationModal);
+        auto *cancel = d->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), QStringLiteral("Annuler"));
+        QVERIFY(progress->advance(10, 100));
+        cancel->click();
+        QVERIFY(!progress->advance(20, 100));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // An English-speaking user's environment.
+    qunsetenv("LC_ALL");
+    qputenv("LANG", "en_GB.UTF-8");
+    qputenv("LC_TIME", "C");
+    qputenv("LANGUAGE", "en");
+    App application(argc, argv);
+    TestFrenchDialogs test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_french_dialogs.moc"

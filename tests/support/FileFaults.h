@@ -1,0 +1,94 @@
+#pragma once
+
+// Faults of the file system, made on purpose by tests, that hold for every
+// user (root included) and undo themselves.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <csignal>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+// Caps the size of the files this process writes while it lives; a write
+// past the cap fails with EFBIG instead of killing the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit capped = m_saved;
+        capped.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &capped);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved{};
+};
+
+// A file that nobody may change: read-only for an ordinary user, immutable
+// for root (whom permissions do not stop). ok() is false when the file
+// system allows neither.
+class UnwritableFile
+{
+public:
+    explicit UnwritableFile(const QString &path)
+        : m_path(path)
+    {
+        if (geteuid() != 0) {
+            m_ok = QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+            return;
+        }
+        m_ok = setImmutable(true);
+    }
+    ~UnwritableFile()
+    {
+        if (!m_ok)
+            return;
+        if (geteuid() == 0)
+            setImmutable(false);
+        else
+            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    bool ok() const { return m_ok; }
+
+    UnwritableFile(const UnwritableFile &) = delete;
+    UnwritableFile &operator=(const UnwritableFile &) = delete;
+
+private:
+    bool setImmutable(bool on)
+    {
+#ifdef FS_IOC_SETFLAGS
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+#else
+        Q_UNUSED(on);
+        return false;
+#endif
+    }
+
+    QString m_path;
+    bool m_ok = false;
+};
