@@ -15,14 +15,6 @@
 
 namespace {
 
-QLabel *label(const char *name, const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
 // Hidden identity controls keep their room, so the dialog looks the same
 // with or without them (the dialog's layout keeps fixed positions).
 void hiddenAtFirst(QWidget *w)
@@ -36,7 +28,7 @@ void hiddenAtFirst(QWidget *w)
 } // namespace
 
 WinIdent::WinIdent(QWidget *parent)
-    : DateWindow(DateRules::LignePassation, parent)
+    : IdentificationDialog(DateRules::LignePassation, parent)
 {
     setObjectName(QStringLiteral("WinIdent"));
     setWindowTitle(QStringLiteral("Vernalix : Titre du QCM"));
@@ -46,12 +38,7 @@ WinIdent::WinIdent(QWidget *parent)
 
     // Focusable controls created in the keyboard order: first name,
     // surname, passation date, birth date, OK, then the instructions.
-    EditPrenom = new QLineEdit(this);
-    EditPrenom->setObjectName(QStringLiteral("EditPrenom"));
-    EditNom = new QLineEdit(this);
-    EditNom->setObjectName(QStringLiteral("EditNom"));
-    createEditDate(this, false);
-    createEditNaiss(this, false);
+    createIdentityFields(this);
     BoutonFermer = new QPushButton(QStringLiteral("OK"), this);
     BoutonFermer->setObjectName(QStringLiteral("BoutonFermer"));
     EditConsigne = new QTextEdit(this);
@@ -66,10 +53,7 @@ WinIdent::WinIdent(QWidget *parent)
     StaticTitre = new ElidedLabel(QStringLiteral("Commentaire du QCM"), this);
     StaticTitre->setObjectName(QStringLiteral("StaticTitre"));
     StaticTitre->setAlignment(Qt::AlignCenter);
-    StaticNaissance = label("StaticNaissance", QStringLiteral("Naissance :"), this);
-    StaticDate = label("StaticDate", QStringLiteral("Date :"), this);
-    StaticNom = label("StaticNom", QStringLiteral("Nom :"), this);
-    StaticPrenom = label("StaticPrenom", QStringLiteral("Prénom :"), this);
+    createIdentityLabels(this);
 
     for (QWidget *w : {static_cast<QWidget *>(StaticPrenom), static_cast<QWidget *>(EditPrenom),
                        static_cast<QWidget *>(StaticNom), static_cast<QWidget *>(EditNom),
@@ -78,15 +62,7 @@ WinIdent::WinIdent(QWidget *parent)
         hiddenAtFirst(w);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(StaticPrenom, 0, 0);
-    grid->addWidget(EditPrenom, 0, 1);
-    grid->addWidget(StaticNom, 1, 0);
-    grid->addWidget(EditNom, 1, 1);
-    grid->addWidget(StaticDate, 2, 0);
-    grid->addWidget(EditDate, 2, 1);
-    grid->addWidget(StaticNaissance, 3, 0);
-    grid->addWidget(EditNaiss, 3, 1);
-    grid->setColumnStretch(1, 1);
+    addIdentityRows(grid);
     grid->setColumnMinimumWidth(0, 90);
     grid->setContentsMargins(40, 0, 60, 0);
 
@@ -139,11 +115,7 @@ void WinIdent::BoutonFermer_Action()
     }
     QcmData &record = *Passation;
     if (ageAsked()) {
-        if (!IsValide(EditDate->dateText(), false))
-            return;
-        if (!IsValide(EditNaiss->dateText(), true))
-            return;
-        const std::optional<QString> age = CalculeAge();
+        const std::optional<QString> age = checkDatesAndAge();
         if (!age)
             return;
         record.Nom = EditNom->text();

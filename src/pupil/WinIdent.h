@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ElidedLabel.h"
-#include "pupil/DateWindow.h"
+#include "pupil/IdentificationDialog.h"
 
 #include <QPointer>
 
@@ -9,8 +9,6 @@
 
 struct QcmData;
 class QCheckBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTextEdit;
 
@@ -19,18 +17,12 @@ class QTextEdit;
 // passation asks for the pupil's identity, the four identity fields; its OK
 // writes the QCM pupil record into the data the passation handed over, once
 // every test passed. WinChargeQCM::ButLancer_Action sets it up and shows it.
-class WinIdent : public DateWindow
+class WinIdent : public IdentificationDialog
 {
     Q_OBJECT
 public:
     explicit WinIdent(QWidget *parent = nullptr);
 
-    QLabel *StaticNaissance = nullptr; // "Naissance :"
-    QLabel *StaticDate = nullptr;      // "Date :"
-    QLabel *StaticNom = nullptr;       // "Nom :"
-    QLabel *StaticPrenom = nullptr;    // "Prénom :"
-    QLineEdit *EditNom = nullptr;
-    QLineEdit *EditPrenom = nullptr;
     QPushButton *BoutonFermer = nullptr; // "OK"
     QTextEdit *EditConsigne = nullptr;   // the instructions, read-only
     ElidedLabel *StaticTitre = nullptr;  // the QCM's comment, cut at its end when too wide

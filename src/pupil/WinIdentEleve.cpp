@@ -14,14 +14,6 @@
 
 namespace {
 
-QLabel *label(const char *name, const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
 void incomplete(const QString &text)
 {
     Dialogs::show(text, QStringLiteral("Formulaire incomplet"), MsgIcon::Stop);
@@ -30,7 +22,7 @@ void incomplete(const QString &text)
 } // namespace
 
 WinIdentEleve::WinIdentEleve(QWidget *parent)
-    : DateWindow(DateRules::LignePassation, parent)
+    : IdentificationDialog(DateRules::LignePassation, parent)
 {
     setObjectName(QStringLiteral("WinIdentEleve"));
     setWindowTitle(QStringLiteral("Vernalix : Identification"));
@@ -47,12 +39,7 @@ WinIdentEleve::WinIdentEleve(QWidget *parent)
 
     // Focusable controls created in the keyboard order: first name,
     // surname, passation date, birth date, class, OK, Annuler.
-    EditPrenom = new QLineEdit(panel);
-    EditPrenom->setObjectName(QStringLiteral("EditPrenom"));
-    EditNom = new QLineEdit(panel);
-    EditNom->setObjectName(QStringLiteral("EditNom"));
-    createEditDate(panel, false);
-    createEditNaiss(panel, false);
+    createIdentityFields(panel);
     PopupClasse = new QComboBox(panel);
     PopupClasse->setObjectName(QStringLiteral("PopupClasse"));
     PopupClasse->setFont(QApplication::font());
@@ -68,24 +55,13 @@ WinIdentEleve::WinIdentEleve(QWidget *parent)
     QFont bold = font();
     bold.setBold(true);
     StaticTitre->setFont(bold);
-    StaticPrenom = label("StaticPrenom", QStringLiteral("Prénom :"), panel);
-    StaticNom = label("StaticNom", QStringLiteral("Nom :"), panel);
-    StaticDate = label("StaticDate", QStringLiteral("Date :"), panel);
-    StaticNaissance = label("StaticNaissance", QStringLiteral("Naissance :"), panel);
-    StaticClasse = label("StaticClasse", QStringLiteral("Classe :"), panel);
+    createIdentityLabels(panel);
+    StaticClasse = formLabel("StaticClasse", QStringLiteral("Classe :"), panel);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(StaticPrenom, 0, 0);
-    grid->addWidget(EditPrenom, 0, 1);
-    grid->addWidget(StaticNom, 1, 0);
-    grid->addWidget(EditNom, 1, 1);
-    grid->addWidget(StaticDate, 2, 0);
-    grid->addWidget(EditDate, 2, 1);
-    grid->addWidget(StaticNaissance, 3, 0);
-    grid->addWidget(EditNaiss, 3, 1);
+    addIdentityRows(grid);
     grid->addWidget(StaticClasse, 4, 0);
     grid->addWidget(PopupClasse, 4, 1);
-    grid->setColumnStretch(1, 1);
     grid->setVerticalSpacing(10);
 
     auto *buttons = new QHBoxLayout;

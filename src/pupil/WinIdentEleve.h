@@ -1,13 +1,12 @@
 #pragma once
 
 #include "dictation/DictationData.h"
-#include "pupil/DateWindow.h"
+#include "pupil/IdentificationDialog.h"
 
 #include <memory>
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 // The dictation identification dialog: first name, surname,
@@ -16,18 +15,12 @@ class QPushButton;
 // dictation data it was handed and only then clears its Abandon. WinZERI's
 // "Créer" and "Editer" hand it their own copy of the data before its Open
 // event and show it.
-class WinIdentEleve : public DateWindow
+class WinIdentEleve : public IdentificationDialog
 {
     Q_OBJECT
 public:
     explicit WinIdentEleve(QWidget *parent = nullptr);
 
-    QLabel *StaticNaissance = nullptr; // "Naissance :"
-    QLabel *StaticDate = nullptr;      // "Date :"
-    QLabel *StaticNom = nullptr;       // "Nom :"
-    QLabel *StaticPrenom = nullptr;    // "Prénom :"
-    QLineEdit *EditNom = nullptr;
-    QLineEdit *EditPrenom = nullptr;
     QPushButton *BoutonOK = nullptr;   // "OK", the default button
     QLabel *StaticTitre = nullptr;     // "Identification Elève"
     QLabel *StaticClasse = nullptr;    // "Classe :"
