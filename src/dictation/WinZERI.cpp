@@ -188,8 +188,8 @@ QCoro::Task<> WinZERI::enterTranscription(bool edition)
         co_return;
     Data.Abandon = true;
     Data.Edition = edition;
-    // The dialogs read and write only this copy, so that a dialog that
-    // outlives this window, or an entry given up half-way, changes nothing.
+    // The dialogs read and write only this copy, so that an entry given up
+    // half-way changes nothing.
     const auto entry = std::make_shared<DictationData>(Data);
     const QPointer<WinZERI> self(this);
 

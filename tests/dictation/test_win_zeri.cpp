@@ -110,6 +110,15 @@ class TestWinZeri : public QObject
 
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+    // The open dialog of "Créer" or "Editer": the entry window or the
+    // identification dialog.
+    static VxWindow *openDialog(bool entry)
+    {
+        if (entry)
+            return existingInstance<WinCreerDICT>();
+        return existingInstance<WinIdentEleve>();
+    }
+
     // The identification dialog: fills it and presses OK (classe: 0 CP, 1
     // CE1, 2 CE2) or, with ok false, its "Annuler".
     void identify(const QString &prenom, const QString &nom, int classe, bool ok = true)
@@ -522,13 +531,11 @@ private slots:
         click(m_zeri->ButCreer);
         if (duringEntry)
             identify("Zoé", "Durand", 0);
-        QPointer<VxWindow> waiting = duringEntry ? static_cast<VxWindow *>(existingInstance<WinCreerDICT>())
-                                                 : static_cast<VxWindow *>(existingInstance<WinIdentEleve>());
+        QPointer<VxWindow> waiting = openDialog(duringEntry);
         QVERIFY(waiting);
         m_zeri->close();
         QVERIFY(!waiting || waiting->isClosed());
-        QVERIFY(!existingInstance<WinIdentEleve>());
-        QVERIFY(!existingInstance<WinCreerDICT>());
+        QVERIFY(!openDialog(false) && !openDialog(true));
         GuiTest::settle();
         QVERIFY(!existingInstance<WinText>());
         QTRY_VERIFY(!m_zeri);
@@ -594,8 +601,7 @@ private slots:
         click(edition ? m_zeri->ButEditer : m_zeri->ButCreer);
         if (duringEntry)
             identify("Zoé", "Durand", 2);
-        VxWindow *waiting = duringEntry ? static_cast<VxWindow *>(existingInstance<WinCreerDICT>())
-                                        : static_cast<VxWindow *>(existingInstance<WinIdentEleve>());
+        VxWindow *waiting = openDialog(duringEntry);
         QVERIFY(waiting);
         QVERIFY(m_zeri->isBusy());
         for (QPushButton *b : {m_zeri->ButCreer, m_zeri->ButCharger, m_zeri->ButEditer, m_zeri->ButLancer})
@@ -607,10 +613,8 @@ private slots:
         click(m_zeri->ButCreer);
         m_zeri->ButCreer_Action();
         GuiTest::settle();
-        QCOMPARE(duringEntry ? static_cast<VxWindow *>(existingInstance<WinCreerDICT>())
-                             : static_cast<VxWindow *>(existingInstance<WinIdentEleve>()),
-                 waiting);
-        QVERIFY(duringEntry ? !existingInstance<WinIdentEleve>() : !existingInstance<WinCreerDICT>());
+        QCOMPARE(openDialog(duringEntry), waiting);
+        QVERIFY(!openDialog(!duringEntry));
         QCOMPARE(m_zeri->Data.Edition, edition);
 
         if (!duringEntry)
