@@ -41,3 +41,15 @@ W *sharedInstance()
 {
     return sharedInstance<W>([](W *) {});
 }
+
+// The shared instance of W built anew for this use, setup run on it: an open
+// one, which an earlier use bound to its own data, is closed first, so that
+// it neither stands in for this use's window nor writes into its data. (A
+// window that refuses its close is returned as it is.)
+template<class W, class Setup>
+W *freshInstance(Setup setup)
+{
+    if (W *earlier = existingInstance<W>())
+        earlier->close();
+    return sharedInstance<W>(setup);
+}

@@ -1,5 +1,6 @@
 #include "TranscriptionFile.h"
 
+#include "app/ShownLine.h"
 #include "app/TextFiles.h"
 #include "dictation/DictationTexts.h"
 
@@ -49,7 +50,7 @@ Load refused(QStringView line)
 {
     Load load;
     load.error = QStringLiteral("Fichier invalide") + TextFiles::endOfLine() + QStringLiteral(" Ligne lue : ")
-               + line.toString();
+               + shownLine(line);
     return load;
 }
 

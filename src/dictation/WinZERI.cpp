@@ -119,6 +119,25 @@ bool WinZERI::Event_CancelClose(bool)
 void WinZERI::Event_Close()
 {
     winMain()->BATIsOpened = false;
+    if (m_runWindow)
+        m_runWindow->close();
+}
+
+void WinZERI::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy) {
+        m_editerBefore = ButEditer->isEnabled();
+        m_lancerBefore = ButLancer->isEnabled();
+    } else {
+        m_runWindow = nullptr;
+    }
+    ButCreer->setEnabled(!busy);
+    ButCharger->setEnabled(!busy);
+    ButEditer->setEnabled(!busy && m_editerBefore);
+    ButLancer->setEnabled(!busy && m_lancerBefore);
 }
 
 void WinZERI::BotQuit_Action()
@@ -165,28 +184,40 @@ QCoro::Task<> WinZERI::ButEditer_Action()
 
 QCoro::Task<> WinZERI::enterTranscription(bool edition)
 {
+    if (m_busy)
+        co_return;
     Data.Abandon = true;
     Data.Edition = edition;
-    // The dialogs read and write only this copy, so that a dialog that
-    // outlives this window, or an entry given up half-way, changes nothing.
+    // The dialogs read and write only this copy, so that an entry given up
+    // half-way changes nothing.
     const auto entry = std::make_shared<DictationData>(Data);
     const QPointer<WinZERI> self(this);
 
-    WinIdentEleve *ident = sharedInstance<WinIdentEleve>([entry](WinIdentEleve *w) { w->Dictation = entry; });
+    setBusy(true);
+    WinIdentEleve *ident = freshInstance<WinIdentEleve>([entry](WinIdentEleve *w) { w->Dictation = entry; });
     ident->EditPrenom->setFocus();
+    m_runWindow = ident;
     co_await showAndWait(ident);
-    if (!self || self->isClosed() || entry->Abandon)
+    if (!self || self->isClosed())
         co_return;
+    if (entry->Abandon) {
+        setBusy(false);
+        co_return;
+    }
 
     closeEditor();
     entry->Abandon = true;
     const QRect over = geometry();
-    WinCreerDICT *texts = sharedInstance<WinCreerDICT>([entry, over](WinCreerDICT *w) {
+    WinCreerDICT *texts = freshInstance<WinCreerDICT>([entry, over](WinCreerDICT *w) {
         w->Dictation = entry;
         w->move(over.center() - w->rect().center());
     });
+    m_runWindow = texts;
     co_await showAndWait(texts);
-    if (!self || self->isClosed() || entry->Abandon)
+    if (!self || self->isClosed())
+        co_return;
+    setBusy(false);
+    if (entry->Abandon)
         co_return;
 
     // Both confirmed: the pupil, the class and the texts become the window's.

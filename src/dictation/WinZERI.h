@@ -4,6 +4,7 @@
 #include "dictation/DictationData.h"
 
 #include <QCoroTask>
+#include <QPointer>
 
 class QGroupBox;
 class QLabel;
@@ -55,10 +56,25 @@ public:
     bool Event_CancelClose(bool appQuitting) override;
     void Event_Close() override;
 
+    // While "Créer" or "Editer" waits on its identification or entry
+    // dialog, "Créer", "Charger", "Editer" and "Lancer" are disabled, so that
+    // nothing replaces the dictation under the dialog; afterwards "Editer"
+    // and "Lancer" take back the state they had.
+    bool isBusy() const { return m_busy; }
+
 private:
+    void setBusy(bool busy);
+
     // "Créer" and "Editer": identification, then the entry of the texts,
     // each on a copy of the data that becomes the window's only when both
     // dialogs were confirmed; then the transcription goes to the editor.
     QCoro::Task<> enterTranscription(bool edition);
     void showPupil();
+
+    bool m_busy = false;
+    bool m_editerBefore = false;
+    bool m_lancerBefore = false;
+    // The dialog the running "Créer" or "Editer" waits on: closing this
+    // window closes it, so that none outlives the data it writes into.
+    QPointer<VxWindow> m_runWindow;
 };

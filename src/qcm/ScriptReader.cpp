@@ -1,6 +1,7 @@
 #include "ScriptReader.h"
 
 #include "app/Cp1252.h"
+#include "app/ShownLine.h"
 #include "app/TextFiles.h"
 #include "qcm/AnswerLine.h"
 #include "qcm/LineReader.h"
@@ -13,8 +14,6 @@
 namespace ScriptReader {
 
 namespace {
-
-constexpr qsizetype kShownLine = 200;
 
 // Ends the read at the first failed check; carries the outcome out.
 struct Stop {
@@ -34,7 +33,7 @@ public:
     QString firstLine()
     {
         QByteArrayView line;
-        if (!m_lines.next(line, kShownLine + 56)) {
+        if (!m_lines.next(line, kShownLineLength + 56)) {
             checkReadable();
             line = QByteArrayView();
         }
@@ -135,7 +134,7 @@ QString Outcome::message() const
     if (status == Status::Unreadable)
         return reason;
     return QStringLiteral("Erreur dans le script section : ") + reason + TextFiles::endOfLine()
-         + QStringLiteral(" Ligne lue : ") + lineRead.left(kShownLine);
+         + QStringLiteral(" Ligne lue : ") + shownLine(lineRead);
 }
 
 Outcome read(QIODevice &input, QcmData &qcm)

@@ -1,5 +1,6 @@
 #include "WizardRun.h"
 
+#include "app/ShownLine.h"
 #include "qcm/AnswerLine.h"
 #include "qcm/ItemLayout.h"
 #include "qcm/WizardValues.h"
@@ -15,9 +16,16 @@ QString orNotApplicable(const QString &value)
     return value.isEmpty() ? QStringLiteral("N/A") : value;
 }
 
+// A note's name as a message shows it: a script may have brought in a name
+// of any length.
+QString noteValue(const QString &noteName)
+{
+    return QStringLiteral("La valeur pour la note ") + shownLine(noteName);
+}
+
 QString badAnswer(const QString &noteName)
 {
-    return QStringLiteral("La valeur pour la note ") + noteName + QStringLiteral(" n'est pas valide...");
+    return noteValue(noteName) + QStringLiteral(" n'est pas valide...");
 }
 
 } // namespace
@@ -128,8 +136,7 @@ WizardRun::Validation WizardRun::validate(ItemEntries &entries, bool isBack)
     }
     for (int k = 0; k < nbN; ++k) {
         if (WizardValues::readsAsComment(answers[std::size_t(k)])) {
-            return {Outcome::Refused, WizardValues::commentRefusal(QStringLiteral("La valeur pour la note ")
-                                                                   + m_qcm.EnonceNote.at(k))};
+            return {Outcome::Refused, WizardValues::commentRefusal(noteValue(m_qcm.EnonceNote.at(k)))};
         }
     }
 
@@ -155,7 +162,7 @@ QString WizardRun::recheckAnswers()
             m_qcm.IndexEdition = qint32(m_qcm.questionIndex(q));
             m_qcm.IndexEditNotes = qint32(m_qcm.answerIndex(q, 0));
             ListStop = false;
-            return QStringLiteral("La valeur pour la note ") + m_qcm.EnonceNote.at(k)
+            return noteValue(m_qcm.EnonceNote.at(k))
                  + QStringLiteral(" de l'item %1 n'est pas valide...").arg(q + 1);
         }
     }

@@ -209,6 +209,29 @@ INSTANTIATE_TEST_SUITE_P(TypicalMisspellings, Spellings, ::testing::Values(
     Spelling{5, 26, "pyétons", true}
 ));
 
+// A spelling accepted with one ending or doubled letter is accepted with the
+// others the entry takes.
+INSTANTIATE_TEST_SUITE_P(EndingsAndDoubledLetters, Spellings, ::testing::Values(
+    Spelling{1, 1, "hus", true}, Spelling{1, 2, "hie", true}, Spelling{1, 3, "hés", true},
+    Spelling{1, 4, "quos", true}, Spelling{1, 5, "tys", true}, Spelling{1, 6, "ghas", true},
+    Spelling{1, 7, "çout", true}, Spelling{1, 8, "mhont", true}, Spelling{1, 9, "paint", true},
+    Spelling{1, 10, "dhules", true},
+    Spelling{2, 1, "çâbine", true}, Spelling{2, 3, "vûs", true}, Spelling{2, 5, "châ", true},
+    Spelling{2, 6, "nwarr", true}, Spelling{2, 11, "lhuis", true},
+    Spelling{3, 2, "mouat", true}, Spelling{3, 6, "parthirrons", true},
+    Spelling{3, 11, "kare", true}, Spelling{3, 11, "karre", true}, Spelling{3, 11, "carr", true},
+    Spelling{3, 11, "quarres", true}, Spelling{3, 14, "aérrées", true},
+    Spelling{4, 5, "magazeint", true}, Spelling{4, 6, "dartikls", true},
+    Spelling{4, 9, "sporttife", true}, Spelling{4, 11, "sorrs", true}, Spelling{4, 17, "mouint", true},
+    Spelling{4, 22, "dégeat", true}, Spelling{4, 23, "três", true},
+    Spelling{4, 24, "anymé", true}, Spelling{4, 24, "annimés", true},
+    Spelling{5, 4, "allore", true}, Spelling{5, 8, "direktion", true}, Spelling{5, 8, "dirrexions", true},
+    Spelling{5, 14, "opservée", true}, Spelling{5, 16, "fœus", true},
+    Spelling{5, 17, "trikolor", true}, Spelling{5, 17, "trikollores", true},
+    Spelling{5, 19, "raiglle", true}, Spelling{5, 21, "sirculacions", true},
+    Spelling{5, 23, "protéjeand", true}, Spelling{5, 26, "pyéthons", true}
+));
+
 INSTANTIATE_TEST_SUITE_P(OtherSounds, Spellings, ::testing::Values(
     Spelling{1, 1, "eu", false}, Spelling{1, 2, "il", false}, Spelling{1, 6, "gua", false},
     Spelling{1, 7, "cou", false}, Spelling{1, 8, "mom", false}, Spelling{1, 9, "pun", false},
@@ -217,7 +240,10 @@ INSTANTIATE_TEST_SUITE_P(OtherSounds, Spellings, ::testing::Values(
     Spelling{3, 13, "cantre", false}, Spelling{3, 14, "aérait", false},
     Spelling{4, 9, "sportive", false}, Spelling{4, 23, "trés", false},
     Spelling{4, 22, "dèja", false}, Spelling{5, 23, "protégant", false},
-    Spelling{5, 19, "réglent", false}
+    Spelling{5, 19, "réglent", false},
+    // Read like "aile"; the "t" of "kart" is heard.
+    Spelling{4, 2, "travaile", false}, Spelling{4, 2, "travailes", false},
+    Spelling{3, 11, "kart", false}, Spelling{3, 11, "karts", false}
 ));
 
 } // namespace

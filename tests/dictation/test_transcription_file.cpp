@@ -312,7 +312,13 @@ INSTANTIATE_TEST_SUITE_P(Dictation, TranscriptionRefusals, ::testing::Values(
     RefusalCase{"unknown class key", file(cpHead().mid(0, 9) << q("Classe : CM1") << "#1" << "a"), "Classe : CM1"},
     RefusalCase{"Classe without key", file(cpHead().mid(0, 9) << q("Classe")), "Classe"},
     RefusalCase{"ends before the last block", cpWith({"#1", kT1, "#2", kT2}), s(kT2)},
-    RefusalCase{"ends on the last block's hash line", cpWith({"#1", kT1, "#2", kT2, "#3"}), "#3"}));
+    RefusalCase{"ends on the last block's hash line", cpWith({"#1", kT1, "#2", kT2, "#3"}), "#3"},
+    // A long line shows its first 200 characters only.
+    RefusalCase{"1 MB first line without a line end", QString(1 << 20, u'x'), std::string(200, 'x')},
+    RefusalCase{"long line where the file ends", cpWith({"#1", kT1, "#2", q("a").repeated(150) + q("b").repeated(150)}),
+                std::string(150, 'a') + std::string(50, 'b')},
+    RefusalCase{"no half of a character past the 200th",
+                q("x").repeated(199) + QString::fromUtf8("\U0001F600") + q("y"), std::string(199, 'x')}));
 
 // Whatever the bytes: a refusal or a read, never a crash or a hang.
 TEST(TranscriptionReaderRobustness, EveryTruncationOfAValidFile)

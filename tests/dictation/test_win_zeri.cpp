@@ -110,6 +110,15 @@ class TestWinZeri : public QObject
 
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+    // The open dialog of "Créer" or "Editer": the entry window or the
+    // identification dialog.
+    static VxWindow *openDialog(bool entry)
+    {
+        if (entry)
+            return existingInstance<WinCreerDICT>();
+        return existingInstance<WinIdentEleve>();
+    }
+
     // The identification dialog: fills it and presses OK (classe: 0 CP, 1
     // CE1, 2 CE2) or, with ok false, its "Annuler".
     void identify(const QString &prenom, const QString &nom, int classe, bool ok = true)
@@ -326,6 +335,8 @@ private slots:
         QTest::newRow("empty file") << QByteArray("\n") << "Fichier invalide\n Ligne lue : ";
         QTest::newRow("unknown class") << QByteArray("$$ Transcription Dict\xe9" "e RIDIZOV R\r\nClasse : CM1\r\n#1\r\n")
                                        << "Fichier invalide\n Ligne lue : Classe : CM1";
+        QTest::newRow("1 MB line without a line end") << QByteArray(1 << 20, 'x')
+                                                      << "Fichier invalide\n Ligne lue : " + QString(200, u'x');
     }
 
     void chargerRefusesAndChangesNothing()
@@ -501,8 +512,8 @@ private slots:
     }
 
     // The dictation window closes while a dialog of the protocol waits: the
-    // dialog's result is dropped, and a dictation window opened afresh
-    // meanwhile is neither written into nor given an editor.
+    // dialog closes with it, nothing is made, and a dictation window opened
+    // afresh works with dialogs of its own, bound to its own data.
     void windowClosedWhileADialogWaits_data()
     {
         QTest::addColumn<bool>("duringEntry");
@@ -518,33 +529,154 @@ private slots:
         QFETCH(bool, duringEntry);
         QFETCH(bool, reopen);
         click(m_zeri->ButCreer);
-        WinZERI *fresh = nullptr;
-        auto closeTheWindow = [&] {
-            m_zeri->close();
-            if (reopen)
-                fresh = sharedInstance<WinZERI>();
-        };
-        GuiTest::drive<WinIdentEleve>([&](WinIdentEleve *d) {
-            if (!duringEntry)
-                closeTheWindow();
-            d->EditPrenom->setText("Zoé");
-            d->EditNom->setText("Durand");
-            d->PopupClasse->setCurrentIndex(0);
-            d->BoutonOK->click();
-        });
-        if (duringEntry) {
-            QVERIFY(existingInstance<WinCreerDICT>());
-            closeTheWindow();
-            enter(rightTexts("CP"));
-        }
-        QVERIFY(!existingInstance<WinCreerDICT>());
+        if (duringEntry)
+            identify("Zoé", "Durand", 0);
+        QPointer<VxWindow> waiting = openDialog(duringEntry);
+        QVERIFY(waiting);
+        m_zeri->close();
+        QVERIFY(!waiting || waiting->isClosed());
+        QVERIFY(!openDialog(false) && !openDialog(true));
+        GuiTest::settle();
         QVERIFY(!existingInstance<WinText>());
         QTRY_VERIFY(!m_zeri);
-        if (reopen) {
-            QCOMPARE(existingInstance<WinZERI>(), fresh);
-            QCOMPARE(fresh->Data, DictationData());
-            QCOMPARE(shown(fresh), (Shown{kNoDictation, false, false}));
+        if (!reopen)
+            return;
+
+        WinZERI *fresh = sharedInstance<WinZERI>();
+        QCOMPARE(fresh->Data, DictationData());
+        QCOMPARE(shown(fresh), (Shown{kNoDictation, false, false}));
+        click(fresh->ButCreer);
+        GuiTest::drive<WinIdentEleve>([](WinIdentEleve *d) {
+            QVERIFY(d->EditPrenom->text().isEmpty()); // a new dialog, not the closed window's
+            d->EditPrenom->setText("Jules");
+            d->EditNom->setText("Petit");
+            d->EditDate->setText(QStringLiteral("04/03/2024"));
+            d->EditNaiss->setText(QStringLiteral("15/03/2016"));
+            d->PopupClasse->setCurrentIndex(1);
+            d->BoutonOK->click();
+        });
+        WinCreerDICT *entry = existingInstance<WinCreerDICT>();
+        QVERIFY(entry);
+        QVERIFY(entry->TextPart4->isVisibleTo(entry)); // the class just chosen, CE1
+        QVERIFY(!entry->TextPart5->isVisibleTo(entry));
+        enter(rightTexts("CE1", "n"));
+        QCOMPARE(fresh->Data.Nom, QStringLiteral("Petit"));
+        QCOMPARE(fresh->Data.Classe, QStringLiteral("CE1"));
+        QCOMPARE(fresh->Data.BufPart4, rightText(4, "n"));
+        QCOMPARE(shown(fresh), (Shown{"Jules Petit : 04/03/2024", true, true}));
+        QVERIFY(shownInTheEditor("VAVA Jules Petit", fresh->Data.TexteDictee, true));
+    }
+
+    // While a dialog of "Créer" or "Editer" waits, the buttons that would
+    // replace the dictation under it are disabled and a second "Créer"
+    // starts nothing; the run then ends as if alone, and the buttons take
+    // back their state.
+    void buttonsWaitForTheDialogs_data()
+    {
+        QTest::addColumn<bool>("edition");
+        QTest::addColumn<bool>("duringEntry");
+        QTest::addColumn<bool>("confirm");
+        for (bool edition : {false, true}) {
+            for (bool duringEntry : {false, true}) {
+                for (bool confirm : {false, true}) {
+                    const QString row = QString(edition ? "Editer" : "Créer")
+                                      + (duringEntry ? ", entry" : ", identification")
+                                      + (confirm ? ", confirmed" : ", cancelled");
+                    QTest::newRow(qPrintable(row)) << edition << duringEntry << confirm;
+                }
+            }
         }
+    }
+
+    void buttonsWaitForTheDialogs()
+    {
+        QFETCH(bool, edition);
+        QFETCH(bool, duringEntry);
+        QFETCH(bool, confirm);
+        hold(QStringLiteral("CP"));
+        m_zeri->ButLancer->setEnabled(false); // a load with a wrong count
+        const DictationData before = m_zeri->Data;
+        const Shown beforeShown = shown(m_zeri);
+
+        click(edition ? m_zeri->ButEditer : m_zeri->ButCreer);
+        if (duringEntry)
+            identify("Zoé", "Durand", 2);
+        VxWindow *waiting = openDialog(duringEntry);
+        QVERIFY(waiting);
+        QVERIFY(m_zeri->isBusy());
+        for (QPushButton *b : {m_zeri->ButCreer, m_zeri->ButCharger, m_zeri->ButEditer, m_zeri->ButLancer})
+            QVERIFY2(!b->isEnabled(), qPrintable(b->text()));
+        for (QPushButton *b : {m_zeri->BotQuit, m_zeri->BoutPhon, m_zeri->BoutGenerer})
+            QVERIFY2(b->isEnabled(), qPrintable(b->text()));
+
+        // A second "Créer", by its button or by its handler, starts nothing.
+        click(m_zeri->ButCreer);
+        m_zeri->ButCreer_Action();
+        GuiTest::settle();
+        QCOMPARE(openDialog(duringEntry), waiting);
+        QVERIFY(!openDialog(!duringEntry));
+        QCOMPARE(m_zeri->Data.Edition, edition);
+
+        if (!duringEntry)
+            identify("Zoé", "Durand", 2, confirm);
+        if (!duringEntry && confirm)
+            QVERIFY(m_zeri->isBusy()); // on to the entry
+        if (duringEntry || confirm)
+            enter(rightTexts("CE2", "n"), confirm);
+        QVERIFY(!m_zeri->isBusy());
+        QVERIFY(m_zeri->ButCreer->isEnabled());
+        QVERIFY(m_zeri->ButCharger->isEnabled());
+        if (confirm) {
+            QCOMPARE(m_zeri->Data.Nom, QStringLiteral("Durand"));
+            QCOMPARE(m_zeri->Data.Classe, QStringLiteral("CE2"));
+            QCOMPARE(m_zeri->Data.BufPart5, rightText(5, "n"));
+            QCOMPARE(shown(m_zeri), (Shown{"Zoé Durand : 04/03/2024", true, true}));
+            QVERIFY(shownInTheEditor("VAVA Zoé Durand", m_zeri->Data.TexteDictee, true));
+            return;
+        }
+        DictationData expected = before;
+        expected.Abandon = true;
+        expected.Edition = edition;
+        QCOMPARE(m_zeri->Data, expected);
+        QCOMPARE(shown(m_zeri), beforeShown);
+        QVERIFY(!existingInstance<WinText>());
+    }
+
+    // A dialog of the protocol left open by an earlier use, bound to other
+    // data, is closed and never stands in for this window's own.
+    void staleDialogIsNotReused_data()
+    {
+        QTest::addColumn<bool>("entry");
+        QTest::newRow("identification") << false;
+        QTest::newRow("entry") << true;
+    }
+
+    void staleDialogIsNotReused()
+    {
+        QFETCH(bool, entry);
+        auto elsewhere = std::make_shared<DictationData>();
+        elsewhere->Classe = QStringLiteral("CP");
+        elsewhere->Abandon = true;
+        QPointer<VxWindow> stale;
+        if (entry)
+            stale = sharedInstance<WinCreerDICT>([&](WinCreerDICT *w) { w->Dictation = elsewhere; });
+        else
+            stale = sharedInstance<WinIdentEleve>([&](WinIdentEleve *w) { w->Dictation = elsewhere; });
+
+        click(m_zeri->ButCreer);
+        if (!entry)
+            QVERIFY(!stale || stale->isClosed());
+        identify("Zoé", "Durand", 2);
+        QVERIFY(!stale || stale->isClosed());
+        WinCreerDICT *texts = existingInstance<WinCreerDICT>();
+        QVERIFY(texts && texts != stale);
+        QVERIFY(texts->TextPart5->isVisibleTo(texts)); // CE2, as just identified
+        enter(rightTexts("CE2", "n"));
+        QCOMPARE(m_zeri->Data.Nom, QStringLiteral("Durand"));
+        QCOMPARE(m_zeri->Data.BufPart5, rightText(5, "n"));
+        QVERIFY(shownInTheEditor("VAVA Zoé Durand", m_zeri->Data.TexteDictee, true));
+        QCOMPARE(elsewhere->Nom, QString());
+        QVERIFY(elsewhere->Abandon);
     }
 
     // ------------------------------------------------------------- "Liste"

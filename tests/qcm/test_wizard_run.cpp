@@ -356,6 +356,21 @@ TEST(WizardRun, lastCheckNamesTheFirstAnswerLineOverTheNewChoices)
     EXPECT_TRUE(run.ListStop);
 }
 
+TEST(WizardRun, aLongNoteNameShowsItsFirst200Characters)
+{
+    const QString longName = QStringLiteral("n").repeated(150) + QStringLiteral("m").repeated(850);
+    const QString shown = QStringLiteral("n").repeated(150) + QStringLiteral("m").repeated(50);
+    WizardRun run = editing(loadedQcm(ScriptFixture::small()), "2", {"Total", longName});
+    run.ListStop = true;
+    EXPECT_EQ(run.recheckAnswers(), QStringLiteral("La valeur pour la note ") + shown
+                                        + QStringLiteral(" de l'item 2 n'est pas valide..."));
+
+    ItemEntries item = *run.storedItem();
+    item.answers[1] = QStringLiteral("9");
+    EXPECT_EQ(run.validate(item, false).message,
+              QStringLiteral("La valeur pour la note ") + shown + QStringLiteral(" n'est pas valide..."));
+}
+
 TEST(WizardRun, theCurrentQcmChangesOnlyWhenCommitted)
 {
     QcmData current = loadedQcm(ScriptFixture::small());
