@@ -1,6 +1,6 @@
 #include "ScriptReader.h"
 
-#include "app/Cp1252.h"
+#include "app/TextEncoding.h"
 #include "app/TextFiles.h"
 #include "qcm/AnswerLine.h"
 #include "qcm/LineReader.h"
@@ -25,12 +25,15 @@ class Reader
 {
 public:
     explicit Reader(QIODevice &input)
-        : m_lines(input)
+        : m_input(input)
+        , m_lines(input)
     {
     }
 
     // Line 1, read as it stands. A line far longer than the header cannot
-    // be it, so only its beginning is read.
+    // be it, so only its beginning is read; to show it, its own bytes tell
+    // its code page, as reading the whole of a file that is no script would
+    // take long.
     QString firstLine()
     {
         QByteArrayView line;
@@ -38,8 +41,19 @@ public:
             checkReadable();
             line = QByteArrayView();
         }
-        m_last = Cp1252::decode(line);
+        if (TextEncoding::startsWithByteOrderMark(line)) {
+            m_utf8 = true;
+            line = line.sliced(3);
+        }
+        m_last = TextEncoding::decode(line, m_utf8 || TextEncoding::isUtf8(line, true));
         return m_last;
+    }
+
+    // Once the file is known to be a script, its values are read in the
+    // code page of the whole file.
+    void settleCodePage()
+    {
+        m_utf8 = m_utf8 || TextEncoding::isUtf8(m_input);
     }
 
     // The next line that is neither empty nor a comment.
@@ -53,7 +67,7 @@ public:
             }
             if (line.isEmpty() || (line.size() >= 2 && line[0] == '/' && line[1] == '/'))
                 continue;
-            m_last = Cp1252::decode(line);
+            m_last = TextEncoding::decode(line, m_utf8);
             return m_last;
         }
     }
@@ -71,8 +85,10 @@ private:
             throw Stop{{Status::Unreadable, QStringLiteral("La lecture du fichier a échoué."), {}}};
     }
 
+    QIODevice &m_input;
     LineReader m_lines;
     QString m_last;
+    bool m_utf8 = false;
 };
 
 bool same(const QString &value, const QString &expected)
@@ -84,6 +100,7 @@ void readAll(Reader &r, QcmData &qcm)
 {
     if (!same(r.firstLine(), kHeader))
         r.refuse(kBadHeader);
+    r.settleCodePage();
     if (!same(r.nextValue(), QStringLiteral("#global")))
         r.refuse(kNoGlobal);
     qcm.titre = r.nextValue();
