@@ -53,7 +53,7 @@ void BM_ReadAndIndexShippedList(benchmark::State &state)
 {
     qint64 bytes = 0;
     for (auto _ : state) {
-        const TextFiles::ReadResult file = TextFiles::readCp1252(shippedPath());
+        const TextFiles::ReadResult file = TextFiles::readText(shippedPath());
         const PhoneticList list(file.text);
         benchmark::DoNotOptimize(list.text().size());
         bytes += file.text.size();
@@ -117,7 +117,7 @@ DictationData pupil(const char *classe)
 // From the click's data to the styled document the editor shows.
 void runCorrection(benchmark::State &state, const char *classe)
 {
-    const TextFiles::ReadResult file = TextFiles::readCp1252(shippedPath());
+    const TextFiles::ReadResult file = TextFiles::readText(shippedPath());
     const DictationData d = pupil(classe);
     for (auto _ : state) {
         const CorrectionResult r = correctDictation(d, file.text);

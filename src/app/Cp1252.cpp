@@ -1,5 +1,7 @@
 #include "Cp1252.h"
 
+#include <QSet>
+
 #include <array>
 
 namespace {
@@ -46,19 +48,54 @@ int byteFor(QChar c)
     return -1;
 }
 
+namespace {
+
+// Calls f(character, byte) for each character of text; a surrogate pair is
+// one character that the code page cannot hold (byte -1).
+template <typename F>
+void forEachCharacter(const QString &text, F f)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            if (!f(QStringView(text).sliced(i, 2), -1))
+                return;
+            ++i;
+            continue;
+        }
+        if (!f(QStringView(text).sliced(i, 1), byteFor(c)))
+            return;
+    }
+}
+
+} // namespace
+
 QByteArray encode(const QString &text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        // A surrogate pair is one character that the code page cannot hold.
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        const int b = byteFor(c);
+    forEachCharacter(text, [&](QStringView, int b) {
         out.append(b < 0 ? '?' : char(b));
-    }
+        return true;
+    });
     return out;
+}
+
+QStringList unstorable(const QString &text, qsizetype most)
+{
+    QStringList found;
+    QSet<char32_t> seen;
+    forEachCharacter(text, [&](QStringView c, int b) {
+        if (found.size() >= most)
+            return false;
+        const char32_t code = c.size() == 2 ? QChar::surrogateToUcs4(c[0], c[1]) : c[0].unicode();
+        if (b < 0 && !seen.contains(code)) {
+            seen.insert(code);
+            found << c.toString();
+        }
+        return true;
+    });
+    return found;
 }
 
 } // namespace Cp1252

@@ -97,7 +97,9 @@ Answer Dialogs::ask(const QuestionSpec &request)
     QPushButton *cancel = nullptr;
     if (request.showCancel)
         cancel = box.addButton(request.cancelButton, QMessageBox::RejectRole);
-    QPushButton *alternate = box.addButton(request.alternateButton, QMessageBox::DestructiveRole);
+    QPushButton *alternate = request.alternateButton.isEmpty()
+        ? nullptr
+        : box.addButton(request.alternateButton, QMessageBox::DestructiveRole);
     box.setDefaultButton(action);
     // Escape answers "Annuler" when it is offered and nothing otherwise: with
     // no reject button the box has no escape button and cannot be closed.
@@ -106,7 +108,7 @@ Answer Dialogs::ask(const QuestionSpec &request)
     box.exec();
     if (box.clickedButton() == action)
         return Answer::Action;
-    if (box.clickedButton() == alternate)
+    if (alternate && box.clickedButton() == alternate)
         return Answer::Alternate;
     // Only the cancel button is left; with none offered the box cannot end
     // otherwise, unless the whole program is being torn down: then the

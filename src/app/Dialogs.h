@@ -22,14 +22,15 @@ struct MessageSpec {
     MsgIcon icon = MsgIcon::Default;
 };
 
-// The three-button question about unsaved changes.
+// The three-button question about unsaved changes; with no alternate
+// caption, a question with two buttons.
 struct QuestionSpec {
     MsgIcon icon = MsgIcon::Caution;
     QString title;
     QString message;
     QString explanation;
     QString actionButton;    // the default button
-    QString alternateButton;
+    QString alternateButton; // empty: none
     bool showCancel = true;
     QString cancelButton = QStringLiteral("Annuler");
 };

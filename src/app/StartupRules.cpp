@@ -80,7 +80,7 @@ bool readPhonetique(const QString &applicationFolder, QString *text)
     const QString path = QDir(applicationFolder).filePath(kPhonetique);
     if (!QFileInfo(path).isFile())
         return false;
-    const TextFiles::ReadResult r = TextFiles::readCp1252(path);
+    const TextFiles::ReadResult r = TextFiles::readText(path);
     if (!r.ok)
         return false;
     *text = r.text;
@@ -100,7 +100,7 @@ Result load(const QString &applicationFolder, const QString &executableName)
         // An unreadable counter counts as an empty one; a counter that cannot
         // be rewritten leaves this run's number as it is.
         QString firstLine;
-        const TextFiles::ReadResult r = TextFiles::readCp1252(comptePath);
+        const TextFiles::ReadResult r = TextFiles::readText(comptePath);
         if (r.ok)
             firstLine = r.text.section(QLatin1Char('\n'), 0, 0);
         const int previous = leadingNumber(firstLine);

@@ -1,6 +1,7 @@
 #include "TextFiles.h"
 
 #include "Cp1252.h"
+#include "TextEncoding.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <csignal>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -17,6 +19,8 @@ namespace TextFiles {
 
 namespace {
 
+const QString kNotAFile = QStringLiteral("ce n'est pas un fichier ordinaire");
+
 // When the system said nothing (Qt refused the call itself), the cause is
 // read from the file and its folder.
 QString causeFromPath(const QString &path, bool writing)
@@ -24,6 +28,8 @@ QString causeFromPath(const QString &path, bool writing)
     const QFileInfo info(path);
     if (info.isDir())
         return QStringLiteral("c'est un dossier");
+    if (!writing && info.exists() && !info.isFile())
+        return kNotAFile;
     if (writing && !info.absoluteDir().exists())
         return QStringLiteral("le dossier n'existe pas");
     if (!writing && !info.exists())
@@ -76,8 +82,12 @@ ReadResult openForReading(QFile &file, const QString &path)
 {
     ReadResult r;
     file.setFileName(path);
+    // A named pipe or a device would hold the program until something
+    // writes to it, or never end: only regular files (or links to one) are
+    // opened.
+    const QFileInfo info(path);
     errno = 0;
-    r.ok = !QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly);
+    r.ok = (!info.exists() || info.isFile()) && file.open(QIODevice::ReadOnly);
     if (!r.ok)
         r.error = readError(path, errno);
     return r;
@@ -108,12 +118,12 @@ ReadResult readBytes(const QString &path, QByteArray *bytes)
     return r;
 }
 
-ReadResult readCp1252(const QString &path)
+ReadResult readText(const QString &path)
 {
     QByteArray bytes;
     ReadResult r = readBytes(path, &bytes);
     if (r.ok)
-        r.text = Cp1252::decode(bytes);
+        r.text = TextEncoding::decodeFile(bytes);
     return r;
 }
 
@@ -151,6 +161,29 @@ WriteResult writeBytes(const QString &path, const QByteArray &bytes)
 WriteResult writeCp1252(const QString &path, const QString &text)
 {
     return writeBytes(path, Cp1252::encode(text));
+}
+
+void ignoreFileSizeSignal()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+QString replacedCharacters(const QString &text)
+{
+    // Enough to recognise them, short enough for a message box.
+    constexpr qsizetype kNamed = 20;
+    QStringList named = Cp1252::unstorable(text, kNamed + 1);
+    if (named.isEmpty())
+        return {};
+    if (named.size() > kNamed) {
+        named.removeLast();
+        named << QStringLiteral("…");
+    }
+    return QStringLiteral("Ces caractères ne peuvent pas être enregistrés dans un fichier texte et seront "
+                          "remplacés par « ? » : ")
+         + named.join(QLatin1Char(' '));
 }
 
 QString endOfLine()

@@ -1,4 +1,5 @@
 #include "App.h"
+#include "TextFiles.h"
 
 #include <QGuiApplication>
 
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
         return EXIT_FAILURE;
     }
 #endif
+    TextFiles::ignoreFileSizeSignal();
     App application(argc, argv);
     _Startup();
     return application.exec();

@@ -153,7 +153,7 @@ Load read(const QString &text, const DictationData &current)
 
 Load readFile(const QString &path, const DictationData &current)
 {
-    const TextFiles::ReadResult r = TextFiles::readCp1252(path);
+    const TextFiles::ReadResult r = TextFiles::readText(path);
     if (!r.ok) {
         Load load;
         load.error = QStringLiteral("Fichier invalide") + TextFiles::endOfLine() + r.error;

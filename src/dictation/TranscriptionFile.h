@@ -35,8 +35,8 @@ struct Load {
 // reading stopped.
 Load read(const QString &text, const DictationData &current);
 
-// The same from a file on disk, read as Windows-1252; an unreadable file is
-// refused with the reason.
+// The same from a file on disk, in Windows-1252 or UTF-8 (TextFiles::readText);
+// an unreadable file is refused with the reason.
 Load readFile(const QString &path, const DictationData &current);
 
 } // namespace TranscriptionFile

@@ -1,6 +1,6 @@
 #include "DocumentFile.h"
 
-#include "app/Cp1252.h"
+#include "app/TextEncoding.h"
 #include "app/TextFiles.h"
 #include "editor/rtf/ParagraphCut.h"
 #include "editor/rtf/RtfReader.h"
@@ -109,7 +109,7 @@ std::unique_ptr<QTextDocument> buildPlain(const QByteArray &bytes, const QTextBl
     // Characters put in between two reports of the progress.
     constexpr qsizetype chunk = 64 * 1024;
 
-    const QString text = withShortLines(withLineFeeds(Cp1252::decode(bytes)));
+    const QString text = withShortLines(withLineFeeds(TextEncoding::decodeFile(bytes)));
 
     auto document = std::make_unique<QTextDocument>();
     document->setUndoRedoEnabled(false);
@@ -137,14 +137,38 @@ Result saveRtf(const QString &path, const QTextDocument &source)
     return {r.ok, r.error};
 }
 
-Result saveText(const QString &path, const QTextDocument &source)
+QString plainText(const QTextDocument &source)
 {
-    QString text = source.toPlainText();
+    // QTextDocument::toPlainText would also turn no-break spaces into plain
+    // spaces; only the marks between paragraphs and lines become line ends.
+    QString text = source.toRawText();
+    for (QChar &c : text) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0: // the beginning of a frame
+        case 0xFDD1: // its end
+            c = u'\n';
+            break;
+        default:
+            break;
+        }
+    }
     const QString eol = TextFiles::endOfLine();
     if (eol != QLatin1String("\n"))
         text.replace(QLatin1Char('\n'), eol);
+    return text;
+}
+
+Result saveText(const QString &path, const QString &text)
+{
     const TextFiles::WriteResult r = TextFiles::writeCp1252(path, text);
     return {r.ok, r.error};
+}
+
+Result saveText(const QString &path, const QTextDocument &source)
+{
+    return saveText(path, plainText(source));
 }
 
 } // namespace DocumentFile

@@ -11,7 +11,8 @@
 class QTextDocument;
 
 // The editor's document files: RTF for styled text, Windows-1252 plain text
-// otherwise. A file is read whole and made into a document of its own before
+// otherwise (a plain text file that another editor saved as UTF-8 is read
+// as such, see TextEncoding). A file is read whole and made into a document of its own before
 // the editor's is touched, and every write is whole or not at all, so a
 // failure leaves both the document and the file on disk as they were; the
 // error comes back as a French sentence to show as it is.
@@ -41,15 +42,19 @@ struct Built {
 // buildPlain). Nothing to undo in the result.
 Built build(const QByteArray &bytes, const QTextBlockFormat &paragraph = {}, const Progress &progress = {});
 
-// The bytes as Windows-1252 plain text without styles, every line end (CR LF,
+// The bytes as plain text without styles, in their code page, every line end (CR LF,
 // CR, LF) ending a paragraph; each paragraph takes `paragraph`, as the
 // paragraphs of a field whose text is replaced keep the first one's format.
 std::unique_ptr<QTextDocument> buildPlain(const QByteArray &bytes, const QTextBlockFormat &paragraph = {},
                                           const Progress &progress = {});
 
 Result saveRtf(const QString &path, const QTextDocument &source);
-// The document's text without styles; paragraphs end with the platform's
-// line end, and nothing is added before or after.
+// The document's text without styles, every character it holds kept (no-break
+// spaces included); paragraphs end with the platform's line end, and nothing
+// is added before or after.
+QString plainText(const QTextDocument &source);
+// A plain text, as plainText gives it, written in Windows-1252.
+Result saveText(const QString &path, const QString &text);
 Result saveText(const QString &path, const QTextDocument &source);
 
 } // namespace DocumentFile

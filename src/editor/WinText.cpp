@@ -4,6 +4,7 @@
 #include "app/FileTypes.h"
 #include "app/MenuBarMain.h"
 #include "app/SharedInstance.h"
+#include "app/TextSaveQuestion.h"
 #include "app/ToolbarMain.h"
 #include "app/WinMain.h"
 #include "editor/DocumentFile.h"
@@ -551,10 +552,17 @@ void WinText::SaveFile(const QString &name, bool saveAs)
     if (target.isEmpty())
         return; // cancelled: nothing written, nothing changed
 
-    // What is written depends on IsRtf alone, never on the file's name.
-    const DocumentFile::Result r = IsRtf
-        ? DocumentFile::saveRtf(target, *TextField->document())
-        : DocumentFile::saveText(target, *TextField->document());
+    // What is written depends on IsRtf alone, never on the file's name. RTF
+    // keeps every character; plain text asks before losing any.
+    DocumentFile::Result r;
+    if (IsRtf) {
+        r = DocumentFile::saveRtf(target, *TextField->document());
+    } else {
+        const QString text = DocumentFile::plainText(*TextField->document());
+        if (!mayWriteAsText(text, kEditorTitle))
+            return;
+        r = DocumentFile::saveText(target, text);
+    }
     if (!r.ok) {
         Dialogs::show(r.error, kEditorTitle, MsgIcon::Stop);
         return;

@@ -1,7 +1,7 @@
 #include "ScriptReader.h"
 
-#include "app/Cp1252.h"
 #include "app/ShownLine.h"
+#include "app/TextEncoding.h"
 #include "app/TextFiles.h"
 #include "qcm/AnswerLine.h"
 #include "qcm/LineReader.h"
@@ -24,12 +24,15 @@ class Reader
 {
 public:
     explicit Reader(QIODevice &input)
-        : m_lines(input)
+        : m_input(input)
+        , m_lines(input)
     {
     }
 
     // Line 1, read as it stands. A line far longer than the header cannot
-    // be it, so only its beginning is read.
+    // be it, so only its beginning is read; to show it, its own bytes tell
+    // its code page, as reading the whole of a file that is no script would
+    // take long.
     QString firstLine()
     {
         QByteArrayView line;
@@ -37,8 +40,19 @@ public:
             checkReadable();
             line = QByteArrayView();
         }
-        m_last = Cp1252::decode(line);
+        if (TextEncoding::startsWithByteOrderMark(line)) {
+            m_utf8 = true;
+            line = line.sliced(3);
+        }
+        m_last = TextEncoding::decode(line, m_utf8 || TextEncoding::isUtf8(line, true));
         return m_last;
+    }
+
+    // Once the file is known to be a script, its values are read in the
+    // code page of the whole file.
+    void settleCodePage()
+    {
+        m_utf8 = m_utf8 || TextEncoding::isUtf8(m_input);
     }
 
     // The next line that is neither empty nor a comment.
@@ -52,7 +66,7 @@ public:
             }
             if (line.isEmpty() || (line.size() >= 2 && line[0] == '/' && line[1] == '/'))
                 continue;
-            m_last = Cp1252::decode(line);
+            m_last = TextEncoding::decode(line, m_utf8);
             return m_last;
         }
     }
@@ -70,8 +84,10 @@ private:
             throw Stop{{Status::Unreadable, QStringLiteral("La lecture du fichier a échoué."), {}}};
     }
 
+    QIODevice &m_input;
     LineReader m_lines;
     QString m_last;
+    bool m_utf8 = false;
 };
 
 bool same(const QString &value, const QString &expected)
@@ -83,6 +99,7 @@ void readAll(Reader &r, QcmData &qcm)
 {
     if (!same(r.firstLine(), kHeader))
         r.refuse(kBadHeader);
+    r.settleCodePage();
     if (!same(r.nextValue(), QStringLiteral("#global")))
         r.refuse(kNoGlobal);
     qcm.titre = r.nextValue();

@@ -6,8 +6,9 @@
 class QIODevice;
 struct QcmData;
 
-// The QCM script file: a Windows-1252 text of values, one a line, after the
-// header line "#Vernalix script file". Comment lines ("//...") and empty
+// The QCM script file: a text of values (Windows-1252, or UTF-8 as
+// TextEncoding tells), one a line, after the header line
+// "#Vernalix script file". Comment lines ("//...") and empty
 // lines may stand anywhere after line 1 and are skipped; every other line is
 // a value, taken whole. The values are, in order: "#global", the title, the
 // comment, the instructions, the numbers of items, choices and notes, the

@@ -5,6 +5,7 @@
 #include "app/SharedInstance.h"
 #include "app/ShowAndWait.h"
 #include "app/TextFiles.h"
+#include "app/TextSaveQuestion.h"
 #include "app/WinChrono.h"
 #include "app/WinMain.h"
 #include "editor/DocumentHandOver.h"
@@ -332,6 +333,8 @@ void WinChargeQCM::ButExport_Action()
     if (path.isEmpty())
         return;
     const QString text = ResultsExport::text(qcm(), options(), ResultsExport::separator(path));
+    if (!mayWriteAsText(text, QStringLiteral("Vernalix")))
+        return;
     const TextFiles::WriteResult written = TextFiles::writeCp1252(path, text);
     if (!written.ok)
         Dialogs::show(written.error, QStringLiteral("Vernalix"), MsgIcon::Stop);

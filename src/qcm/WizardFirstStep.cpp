@@ -19,12 +19,15 @@ Result check(const Entries &typed)
     using WizardValues::oneLine;
     Result r;
     r.nbCText = oneLine(typed.nbC);
-    const double choices = QcmNumbers::leadingNumber(r.nbCText);
+    // The number checked is the one stored, and the one the script reader
+    // reads back: a fraction never decides (0.99999999999999999 would round
+    // to 1 while its whole part is 0).
+    const qint32 choices = QcmNumbers::leadingInteger(r.nbCText);
     if (choices < 1 || choices > kMaxChoices) {
         r.refusal = kBadChoices;
         return r;
     }
-    r.NbC = QcmNumbers::leadingInteger(r.nbCText);
+    r.NbC = choices;
 
     for (int field = 0; field < kMaxNotes; ++field) {
         const QString name = oneLine(typed.notes[std::size_t(field)]);

@@ -43,10 +43,10 @@ struct Result {
     bool accepted() const { return refusal.isEmpty(); }
 };
 
-// The number of choices is checked first, on the number its text begins
-// with, read as the script reader reads it ("2.5" is accepted and gives 2
-// choices, "6.5" is refused); then at least one note name; then no value may
-// begin with "//". The first failure is the refusal.
+// The number of choices is checked first, on the whole number its text
+// begins with, read as the script reader reads it ("2.5" and "2.9" give 2
+// choices, "6.5" gives 6, "0.9" is refused); then at least one note name;
+// then no value may begin with "//". The first failure is the refusal.
 Result check(const Entries &typed);
 
 // In edit mode the items of the current QCM are kept with the new counts;

@@ -1,6 +1,7 @@
 #include "app/Cp1252.h"
 #include "app/StartupRules.h"
 #include "app/TextFiles.h"
+#include "support/FileFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,6 +85,29 @@ TEST_F(StartupLoad, normalRunReadsTheListWithItsAccentsAndLineEnds)
     EXPECT_TRUE(r.listePhon.contains(QStringLiteral("@déjà\r\n")));
     EXPECT_TRUE(r.listePhon.contains(QStringLiteral("@règlent")));
     EXPECT_TRUE(r.messages.isEmpty());
+}
+
+// A list that another editor saved as UTF-8 is the same list.
+TEST_F(StartupLoad, theListSavedAsUtf8IsTheSameList)
+{
+    const QByteArray utf8 = Cp1252::decode(kPhonetique).toUtf8();
+    for (const QByteArray &bytes : {utf8, "\xEF\xBB\xBF" + utf8}) {
+        write(path("phonétique.txt"), bytes);
+        QString list;
+        ASSERT_TRUE(StartupRules::readPhonetique(dir.path(), &list));
+        EXPECT_EQ(list, Cp1252::decode(kPhonetique));
+    }
+}
+
+// A named pipe in its place is no list, and never waited on.
+TEST_F(StartupLoad, aNamedPipeInPlaceOfTheListIsMissing)
+{
+    const NamedPipe pipe(path("phonétique.txt"));
+    ASSERT_TRUE(pipe.ok());
+    QString list = QStringLiteral("avant");
+    EXPECT_FALSE(StartupRules::readPhonetique(dir.path(), &list));
+    EXPECT_EQ(list, QStringLiteral("avant"));
+    EXPECT_EQ(StartupRules::load(dir.path(), "Vernalix").messages, QStringList{StartupRules::messagePhonetiqueMissing()});
 }
 
 TEST_F(StartupLoad, normalRunWithoutTheListSaysSoOnce)

@@ -4,6 +4,7 @@
 #include "app/Cp1252.h"
 #include "dictation/DictationTexts.h"
 #include "dictation/TranscriptionFile.h"
+#include "support/FileFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,24 @@ TEST(TranscriptionRoundTrip, ThroughTheDiskInWindows1252)
     const TranscriptionFile::Load load = TranscriptionFile::readFile(path, DictationData());
     ASSERT_TRUE(load.ok);
     EXPECT_EQ(load.data, written);
+}
+
+// A file that another editor saved as UTF-8 is the same transcription.
+TEST(TranscriptionRoundTrip, ThroughTheDiskInUtf8)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(q("VAVA Léa Martin.txt"));
+    const DictationData written = pupil(q("CE1"));
+    const QByteArray utf8 = TranscriptionFile::write(written).toUtf8();
+    for (const QByteArray &bytes : {utf8, "\xEF\xBB\xBF" + utf8}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        const TranscriptionFile::Load load = TranscriptionFile::readFile(path, DictationData());
+        ASSERT_TRUE(load.ok) << s(load.error);
+        EXPECT_EQ(load.data, written);
+    }
 }
 
 // ---------------------------------------------------------- reading cases
@@ -372,6 +391,13 @@ TEST(TranscriptionReaderFiles, UnreadableFileGivesTheReadError)
     const auto folder = TranscriptionFile::readFile(dir.path(), before());
     EXPECT_FALSE(folder.ok);
     EXPECT_TRUE(folder.error.startsWith(q("Fichier invalide\nImpossible de lire le fichier")));
+
+    const NamedPipe pipe(dir.filePath(q("tube.txt")));
+    ASSERT_TRUE(pipe.ok());
+    const auto piped = TranscriptionFile::readFile(dir.filePath(q("tube.txt")), before());
+    EXPECT_FALSE(piped.ok);
+    EXPECT_EQ(s(piped.error),
+              "Fichier invalide\nImpossible de lire le fichier tube.txt : ce n'est pas un fichier ordinaire.");
 }
 
 } // namespace

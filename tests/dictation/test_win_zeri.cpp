@@ -287,17 +287,21 @@ private slots:
     {
         QTest::addColumn<QString>("classe");
         QTest::addColumn<int>("shortText"); // 0: every count right
-        QTest::newRow("CP right") << "CP" << 0;
-        QTest::newRow("CE1 right") << "CE1" << 0;
-        QTest::newRow("CE2 right") << "CE2" << 0;
-        QTest::newRow("CP text 2 short") << "CP" << 2;
-        QTest::newRow("CE2 text 5 short") << "CE2" << 5;
+        QTest::addColumn<QByteArray>("encoding"); // as another editor may have saved it
+        QTest::newRow("CP right") << "CP" << 0 << QByteArray("Windows-1252");
+        QTest::newRow("CE1 right") << "CE1" << 0 << QByteArray("Windows-1252");
+        QTest::newRow("CE2 right") << "CE2" << 0 << QByteArray("Windows-1252");
+        QTest::newRow("CP text 2 short") << "CP" << 2 << QByteArray("Windows-1252");
+        QTest::newRow("CE2 text 5 short") << "CE2" << 5 << QByteArray("Windows-1252");
+        QTest::newRow("CE1 in UTF-8") << "CE1" << 0 << QByteArray("UTF-8");
+        QTest::newRow("CE1 in UTF-8 with its mark") << "CE1" << 0 << QByteArray("UTF-8 BOM");
     }
 
     void chargerReadsAFile()
     {
         QFETCH(QString, classe);
         QFETCH(int, shortText);
+        QFETCH(QByteArray, encoding);
         hold(QStringLiteral("CE2"));
         m_zeri->ButLancer->setEnabled(!shortText); // the load sets it either way
         m_zeri->ButEditer->setEnabled(false);
@@ -306,7 +310,11 @@ private slots:
         if (shortText)
             file.bufPart(shortText) = words("c", DictationTexts::expectedCount(shortText));
         openEditor(QStringLiteral("brouillon"), false);
-        m_fx->dialogs.openFiles << writeTranscription("VAVA Zoé Durand.txt", transcriptionOf(file));
+        const QString text = TranscriptionFile::write(file);
+        const QByteArray bytes = encoding == "UTF-8"     ? text.toUtf8()
+                               : encoding == "UTF-8 BOM" ? "\xEF\xBB\xBF" + text.toUtf8()
+                                                         : Cp1252::encode(text);
+        m_fx->dialogs.openFiles << writeTranscription("VAVA Zoé Durand.txt", bytes);
 
         click(m_zeri->ButCharger);
         QVERIFY(!existingInstance<WinText>()); // closed first, nothing shown
@@ -321,6 +329,31 @@ private slots:
         QCOMPARE(shown(m_zeri), (Shown{"Zoé Durand : 01/06/2023", true, shortText == 0}));
     }
 
+    // A transcription saved from the editor as plain text reads back as the
+    // record it was made from, no-break spaces in names and texts included.
+    void aSavedTranscriptionReadsBackTheSameRecord()
+    {
+        DictationData made = DictationSamples::dictation(
+            "CE1", {"Du\u00a0Pont", "Zoé\u00a0Anne", "01/06/2023", "02/02/2016", "7 ans"}, "f");
+        made.BufPart2[made.BufPart2.indexOf(u' ')] = QChar(QChar::Nbsp);
+        made.BufPart4 += QStringLiteral("\u00a0!");
+        const QString text = TranscriptionFile::write(made);
+        openEditor(text, true)->IsRtf = false;
+        const QString path = m_fx->dir.filePath(QStringLiteral("VAVA Zoé Du Pont.txt"));
+        m_fx->dialogs.saveFiles << path;
+        QVERIFY(GuiTest::triggerMenu(existingInstance<WinText>(), QStringLiteral("FileSave")));
+        QVERIFY(GuiTest::readFile(path).contains("Nom : Du\xa0Pont"));
+
+        m_fx->dialogs.openFiles << path;
+        click(m_zeri->ButCharger);
+        const TranscriptionFile::Load expected = TranscriptionFile::read(text, DictationData());
+        QCOMPARE(m_fx->dialogs.messageTexts(), expected.messages);
+        QCOMPARE(m_zeri->Data.Nom, QStringLiteral("Du\u00a0Pont"));
+        QCOMPARE(m_zeri->Data.Prenom, QStringLiteral("Zoé\u00a0Anne"));
+        for (int k = 1; k <= 5; ++k)
+            QCOMPARE(m_zeri->Data.bufPart(k), expected.data.bufPart(k));
+    }
+
     void chargerRefusesAndChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
@@ -330,8 +363,8 @@ private slots:
         const QByteArray truncated = whole.left(whole.indexOf("\n\n#3") + 1);
         QTest::newRow("truncated") << truncated
                                    << QString("Fichier invalide\n Ligne lue : " + rightText(2));
-        QTest::newRow("utf-8") << TranscriptionFile::write(d).toUtf8()
-                               << QString::fromUtf8("Fichier invalide\n Ligne lue : $$ Transcription DictÃ©e RIDIZOV R");
+        QTest::newRow("UTF-8, other header") << QString("$$ Transcription Dictée\n").toUtf8()
+                                             << QString("Fichier invalide\n Ligne lue : $$ Transcription Dictée");
         QTest::newRow("empty file") << QByteArray("\n") << "Fichier invalide\n Ligne lue : ";
         QTest::newRow("unknown class") << QByteArray("$$ Transcription Dict\xe9" "e RIDIZOV R\r\nClasse : CM1\r\n#1\r\n")
                                        << "Fichier invalide\n Ligne lue : Classe : CM1";

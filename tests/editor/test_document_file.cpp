@@ -1,6 +1,7 @@
 // Reading and writing the editor's documents, without a window.
 #include "editor/DocumentFile.h"
 #include "editor/rtf/ParagraphCut.h"
+#include "support/FileFaults.h"
 #include "support/GuiTestSupport.h"
 
 #include <QFile>
@@ -141,6 +142,42 @@ private slots:
         QCOMPARE(GuiTest::readFile(path("out.txt")), QByteArray("d\xe9j\xe0\nligne 2\nligne 3\n\x80"));
     }
 
+    // A file that another editor saved as UTF-8 opens as it was written.
+    void plainFilesSavedAsUtf8AreReadAsSuch_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("UTF-8") << QByteArray("d\xc3\xa9j\xc3\xa0\r\n\xe2\x82\xac");
+        QTest::newRow("UTF-8 with its mark") << QByteArray("\xef\xbb\xbf" "d\xc3\xa9j\xc3\xa0\r\n\xe2\x82\xac");
+    }
+
+    void plainFilesSavedAsUtf8AreReadAsSuch()
+    {
+        QFETCH(QByteArray, bytes);
+        const DocumentFile::Built built = DocumentFile::build(bytes);
+        QVERIFY(built.document && !built.isRtf);
+        QCOMPARE(built.document->toPlainText(), QStringLiteral("déjà\n€"));
+        // Written back in Windows-1252.
+        QVERIFY(DocumentFile::saveText(path("out.txt"), *built.document).ok);
+        QCOMPARE(GuiTest::readFile(path("out.txt")), QByteArray("d\xe9j\xe0\n\x80"));
+    }
+
+    // Every character of the document that Windows-1252 holds is written,
+    // no-break spaces included; the marks between lines become line ends.
+    void aTextSaveKeepsNoBreakSpaces()
+    {
+        QTextDocument doc;
+        doc.setPlainText(QStringLiteral("a\u00a0b"));
+        QVERIFY(DocumentFile::saveText(path("nbsp.txt"), doc).ok);
+        QCOMPARE(GuiTest::readFile(path("nbsp.txt")), QByteArray("a\xa0" "b"));
+
+        QTextCursor c(&doc);
+        c.movePosition(QTextCursor::End);
+        c.insertText(QString(QChar::LineSeparator) + QStringLiteral("Nom\u00a0: L\u00e9a"));
+        c.insertBlock();
+        c.insertText(QStringLiteral("fin\u00a0!"));
+        QCOMPARE(DocumentFile::plainText(doc), QStringLiteral("a\u00a0b\nNom\u00a0: L\u00e9a\nfin\u00a0!"));
+    }
+
     // A line far longer than a text field can lay out at once becomes
     // several paragraphs, cut after blanks, without losing a character.
     void anOverlongPlainLineIsCutAfterBlanks()
@@ -184,6 +221,14 @@ private slots:
         QVERIFY(noFolder.error.startsWith(QStringLiteral("Impossible d'enregistrer le fichier part.txt")));
         QVERIFY(QDir().mkpath(path("dossier.rtf")));
         QVERIFY(!DocumentFile::saveRtf(path("dossier.rtf"), doc).ok);
+
+        // A named pipe is refused at once, never waited on.
+        const NamedPipe pipe(path("tube.txt"));
+        QVERIFY(pipe.ok());
+        const DocumentFile::Loaded piped = DocumentFile::read(path("tube.txt"));
+        QVERIFY(!piped.ok);
+        QCOMPARE(piped.error,
+                 QStringLiteral("Impossible de lire le fichier tube.txt : ce n'est pas un fichier ordinaire."));
     }
 };
 

@@ -180,7 +180,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("rtf");
         QTest::newRow("text in UTF-8") << QByteArray("Compte rendu\nd\xc3\xa9j\xc3\xa0 vu")
-                                       << QStringLiteral("Compte rendu\ndÃ©jÃ  vu") << false;
+                                       << QStringLiteral("Compte rendu\ndéjà vu") << false;
         QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n") << QStringLiteral("\u2030PNG\n\x1a\n")
                                    << false;
         QTest::newRow("RTF after blank lines") << QByteArray("\r\n\r\n{\\rtf1 Bonjour\\par}")
@@ -454,6 +454,112 @@ private slots:
         if (written != QLatin1String("doc.txt"))
             QCOMPARE(GuiTest::readFile(path("doc.txt")), QByteArray("ancien"));
         QCOMPARE(m_fx->dialogs.messages.size(), 0);
+    }
+
+    // Windows-1252 cannot store every character: a plain text save names
+    // those it would replace by "?" and asks first; RTF keeps them all.
+    void aSaveAsksBeforeReplacingCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("rtf");
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<int>("answer"); // -1: no question expected
+        QTest::addColumn<QByteArray>("written"); // empty: the file keeps "ancien"
+
+        const int cancel = int(Answer::Cancel), anyway = int(Answer::Action);
+        QTest::newRow("Annuler writes nothing") << "Łucja Nguyễn" << false << false << cancel << QByteArray();
+        QTest::newRow("Annuler in Save As keeps the document") << "Łucja Nguyễn" << false << true << cancel
+                                                               << QByteArray();
+        QTest::newRow("Enregistrer quand même") << "Łucja Nguyễn" << false << false << anyway
+                                                << QByteArray("?ucja Nguy?n");
+        QTest::newRow("nothing to replace, nothing asked") << "Élève « à l'œil »" << false << false << -1
+                                                           << QByteArray("\xc9l\xe8ve \xab \xe0 l'\x9cil \xbb");
+        QTest::newRow("RTF keeps them without asking") << "Łucja" << true << false << -1 << QByteArray("\\u321");
+    }
+
+    void aSaveAsksBeforeReplacingCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, rtf);
+        QFETCH(bool, saveAs);
+        QFETCH(int, answer);
+        QFETCH(QByteArray, written);
+
+        GuiTest::writeFile(path("doc.txt"), "ancien");
+        WinText *e = editor();
+        e->TextField->setPlainText(text);
+        e->IsRtf = rtf;
+        e->Document = path("doc.txt");
+        e->setWindowTitle(QStringLiteral("doc.txt"));
+        if (saveAs)
+            m_fx->dialogs.saveFiles.enqueue(path("autre.txt"));
+        if (answer >= 0)
+            m_fx->dialogs.answers.enqueue(Answer(answer));
+
+        QVERIFY(GuiTest::triggerMenu(e, saveAs ? QStringLiteral("FileSaveAs") : QStringLiteral("FileSave")));
+
+        QCOMPARE(m_fx->dialogs.questions.size(), answer >= 0 ? 1 : 0);
+        if (answer >= 0) {
+            const QuestionSpec &q = m_fx->dialogs.questions.first();
+            QCOMPARE(q.message, QStringLiteral("Ces caractères ne peuvent pas être enregistrés dans un fichier texte "
+                                               "et seront remplacés par « ? » : Ł ễ"));
+            QCOMPARE(q.title, QStringLiteral("Vernalix : Editeur"));
+            QCOMPARE(q.icon, MsgIcon::Caution);
+            QCOMPARE(q.actionButton, QStringLiteral("Enregistrer quand même"));
+            QCOMPARE(q.alternateButton, QString());
+            QVERIFY(q.showCancel);
+            QCOMPARE(q.cancelButton, QStringLiteral("Annuler"));
+        }
+        const QByteArray onDisk = GuiTest::readFile(path("doc.txt"));
+        if (written.isEmpty()) {
+            QCOMPARE(onDisk, QByteArray("ancien"));
+            QVERIFY(!QFileInfo::exists(path("autre.txt")));
+            QVERIFY(e->TextHasChanged);
+            QCOMPARE(e->Document, path("doc.txt"));
+            QCOMPARE(e->windowTitle(), QStringLiteral("doc.txt"));
+        } else {
+            QVERIFY2(rtf ? onDisk.contains(written) : onDisk == written, onDisk.constData());
+            QVERIFY(!e->TextHasChanged);
+        }
+        QVERIFY(m_fx->dialogs.messages.isEmpty());
+    }
+
+    // Closing with the text unsaved: a save cancelled at the question is no
+    // save, so the close question comes back rather than drop the text.
+    void closingAfterACancelledSaveAsksAgain()
+    {
+        GuiTest::writeFile(path("doc.txt"), "ancien");
+        WinText *e = editor();
+        e->TextField->setPlainText(QStringLiteral("Łucja"));
+        e->IsRtf = false;
+        e->Document = path("doc.txt");
+        m_fx->dialogs.answers << Answer::Action << Answer::Cancel << Answer::Cancel;
+        e->close();
+        QCOMPARE(existingInstance<WinText>(), e);
+        QCOMPARE(m_fx->dialogs.questions.size(), 3);
+        QCOMPARE(m_fx->dialogs.questions[1].actionButton, QStringLiteral("Enregistrer quand même"));
+        QCOMPARE(m_fx->dialogs.questions[2].actionButton, QStringLiteral("Sauvegarder"));
+        QCOMPARE(GuiTest::readFile(path("doc.txt")), QByteArray("ancien"));
+        QVERIFY(e->TextHasChanged);
+    }
+
+    // A named pipe would hold the program until something writes into it.
+    void aNamedPipeIsRefusedAtOnce()
+    {
+        const NamedPipe pipe(path("tube.txt"));
+        QVERIFY(pipe.ok());
+        for (const From from : {From::EditorMenu, From::MainMenu}) {
+            WinText *e = editor();
+            e->TextField->setPlainText(QStringLiteral("brouillon"));
+            e->TextHasChanged = false;
+            m_fx->dialogs.openFiles.enqueue(path("tube.txt"));
+            openFrom(from);
+            QCOMPARE(m_fx->dialogs.messageTexts(), QStringList{QStringLiteral(
+                         "Impossible de lire le fichier tube.txt : ce n'est pas un fichier ordinaire.")});
+            QCOMPARE(e->TextField->toPlainText(), QStringLiteral("brouillon"));
+            QVERIFY(e->Document.isEmpty());
+            m_fx->dialogs.messages.clear();
+        }
     }
 
     void saveOffersNamesWithoutFolderSeparators()

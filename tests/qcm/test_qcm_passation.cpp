@@ -504,6 +504,38 @@ private slots:
         QTest::mouseClick(m_qcm->ButExport, Qt::LeftButton);
         QCOMPARE(m_fx->dialogs.messages.size(), 2);
     }
+
+    // Windows-1252 has no "Ł" nor "ź": the export asks before writing them
+    // as "?", and "Annuler" writes nothing.
+    void anExportAsksBeforeReplacingCharacters()
+    {
+        ScriptFixture f = couleurs();
+        f.comment = QStringLiteral("Łódź");
+        m_fx->loadScript(f.text().toUtf8());
+        lancer();
+        identify();
+        answer({});
+        closeEditor();
+        m_fx->dialogs.questions.clear();
+        const QString path = m_fx->dir.filePath(QStringLiteral("r.csv"));
+        for (const Answer a : {Answer::Cancel, Answer::Action}) {
+            m_fx->dialogs.saveFiles.enqueue(path);
+            m_fx->dialogs.answers.enqueue(a);
+            QTest::mouseClick(m_qcm->ButExport, Qt::LeftButton);
+            QCOMPARE(QFileInfo::exists(path), a == Answer::Action);
+        }
+        QCOMPARE(m_fx->dialogs.questions.size(), 2);
+        const QuestionSpec &q = m_fx->dialogs.questions.first();
+        QCOMPARE(q.message, QStringLiteral("Ces caractères ne peuvent pas être enregistrés dans un fichier texte et "
+                                           "seront remplacés par « ? » : Ł ź"));
+        QCOMPARE(q.title, QStringLiteral("Vernalix"));
+        QCOMPARE(q.actionButton, QStringLiteral("Enregistrer quand même"));
+        QCOMPARE(q.alternateButton, QString());
+        QVERIFY(q.showCancel);
+        QCOMPARE(q.cancelButton, QStringLiteral("Annuler"));
+        QVERIFY(GuiTest::readFile(path).contains("\n?\xf3" "d?\n"));
+        QVERIFY(m_fx->dialogs.messages.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestQcmPassation)

@@ -5,6 +5,7 @@
 #include "app/Cp1252.h"
 #include "qcm/QcmData.h"
 #include "qcm/ScriptReader.h"
+#include "support/FileFaults.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -346,6 +347,56 @@ TEST(ScriptReader, aLargeFileWithoutTheHeaderIsRefusedAtLineOne)
     EXPECT_LT(buffer.pos(), 1 << 20);
 }
 
+// A script that another editor saved as UTF-8 is the same QCM; the code page
+// is that of the whole file, even where what tells it lies past the values.
+TEST(ScriptReader, aScriptSavedAsUtf8ReadsAsTheSameQcm)
+{
+    ScriptFixture accented = ScriptFixture::small();
+    accented.titre = QStringLiteral("Qualité de l'écoute – « oui »");
+    const QString text = accented.text(QStringLiteral("\r\n"));
+    const QByteArray utf8 = text.toUtf8();
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const QByteArray cp1252Tail = "// fin \xe9\r\n";
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        QString meant; // the text the bytes stand for
+        QString titre;
+    } cases[] = {
+        {"UTF-8", utf8, text, accented.titre},
+        {"UTF-8 with its mark", mark + utf8, text, accented.titre},
+        {"UTF-8 with a Windows-1252 letter after the last item", utf8 + cp1252Tail,
+         Cp1252::decode(utf8 + cp1252Tail), Cp1252::decode(accented.titre.toUtf8())},
+    };
+    for (const auto &c : cases) {
+        QcmData expected;
+        ASSERT_TRUE(readText(c.meant, expected).accepted()) << c.what;
+        QcmData qcm;
+        const Outcome outcome = readBytes(c.bytes, qcm);
+        ASSERT_TRUE(outcome.accepted()) << c.what << ": " << str(outcome.message());
+        EXPECT_EQ(str(qcm.titre), str(c.titre)) << c.what;
+        EXPECT_TRUE(qcm == expected) << c.what;
+    }
+}
+
+TEST(ScriptReader, aRefusedFirstLineShowsInItsCodePage)
+{
+    const struct {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        {"Windows-1252", "Liste d'\xe9l\xe8ves\r\n#global\r\n"},
+        {"UTF-8", "Liste d'\xc3\xa9l\xc3\xa8ves\r\n#global\r\n"},
+        {"UTF-8 with its mark", "\xEF\xBB\xBFListe d'\xc3\xa9l\xc3\xa8ves\r\n#global\r\n"},
+    };
+    for (const auto &c : cases) {
+        QcmData qcm;
+        const Outcome outcome = readBytes(c.bytes, qcm);
+        EXPECT_EQ(str(outcome.reason), str(kBadHeader)) << c.what;
+        EXPECT_EQ(str(outcome.lineRead), "Liste d'élèves") << c.what;
+    }
+}
+
 // A device that fails after its first bytes.
 class FailingDevice : public QIODevice
 {
@@ -376,6 +427,8 @@ TEST(ScriptReader, unreadableFilesChangeNothing)
     const QcmData before = qcm;
 
     QTemporaryDir dir;
+    const NamedPipe pipe(dir.filePath(QStringLiteral("tube.txt")));
+    ASSERT_TRUE(pipe.ok());
     const struct {
         QString path;
         QString message;
@@ -383,6 +436,8 @@ TEST(ScriptReader, unreadableFilesChangeNothing)
         {dir.filePath(QStringLiteral("absent.txt")),
          QStringLiteral("Impossible de lire le fichier absent.txt : le fichier n'existe pas.")},
         {dir.path(), QStringLiteral("Impossible de lire le fichier %1 : c'est un dossier.").arg(QDir(dir.path()).dirName())},
+        {dir.filePath(QStringLiteral("tube.txt")),
+         QStringLiteral("Impossible de lire le fichier tube.txt : ce n'est pas un fichier ordinaire.")},
     };
     for (const auto &c : cases) {
         const Outcome outcome = readFile(c.path, qcm);

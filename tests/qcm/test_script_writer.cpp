@@ -5,8 +5,10 @@
 
 #include "app/Cp1252.h"
 #include "app/TextFiles.h"
+#include "qcm/QcmData.h"
 #include "qcm/ScriptReader.h"
 #include "qcm/ScriptWriter.h"
+#include "qcm/WizardFirstStep.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,36 @@ TEST(ScriptWriter, numberOfChoicesStandsAsTyped)
     script.nbC = QStringLiteral("3 choix");
     const WizardRun run = F::typing(script).create();
     EXPECT_EQ(scriptText(run.finished(), run.nbCText()), script.text(TextFiles::endOfLine()));
+}
+
+// The wizard takes a number of choices exactly when the reader would take
+// the same text from the script, and both come to the same number, however
+// its fraction rounds.
+TEST(ScriptWriter, numberOfChoicesIsTheOneTheReaderReads)
+{
+    const struct {
+        const char *typed;
+        int nbC; // 0: refused by both
+    } cases[] = {
+        {"0.99999999999999999", 0}, {".99999999999999999", 0}, {"6.99999999999999999", 6},
+        {"1e1", 1},                 {"2.5", 2},                {" 4", 4},
+    };
+    for (const auto &c : cases) {
+        const WizardFirstStep::Result typed = WizardFirstStep::check(F::firstStep(c.typed, {"Total"}));
+        ScriptFixture script = ScriptFixture::generated(2, qMax(c.nbC, 1), 1);
+        script.nbC = QString::fromUtf8(c.typed);
+        QcmData read;
+        const ScriptReader::Outcome outcome = ScriptReader::readBytes(script.bytes(), read);
+        if (c.nbC == 0) {
+            EXPECT_EQ(typed.refusal, WizardFirstStep::kBadChoices) << c.typed;
+            EXPECT_EQ(outcome.reason, ScriptReader::kBadChoices) << c.typed;
+            continue;
+        }
+        EXPECT_TRUE(typed.accepted()) << c.typed;
+        EXPECT_EQ(typed.NbC, c.nbC) << c.typed;
+        EXPECT_TRUE(outcome.accepted()) << c.typed << ": " << outcome.message().toStdString();
+        EXPECT_EQ(read.NbC, c.nbC) << c.typed;
+    }
 }
 
 TEST(ScriptWriter, typedQcmsReadBackEqual)

@@ -32,8 +32,9 @@ TEST(WizardFirstStep, numberOfChoicesIsCheckedOnTheNumberItBeginsWith)
         const char *typed;
         qint32 nbC; // 0: refused
     } cases[] = {
-        {"", 0},  {"0", 0},  {"7", 0},   {"6.5", 0},    {"abc", 0},     {"0.5", 0},  {"-3", 0},
+        {"", 0},  {"0", 0},  {"7", 0},   {"7.5", 0},    {"abc", 0},     {"0.5", 0},  {"-3", 0},
         {"1", 1}, {"6", 6},  {"2.5", 2}, {"3 choix", 3}, {"  4", 4},    {"6.0", 6},  {"1\n7", 1},
+        {"6.5", 6},
     };
     for (const auto &c : cases) {
         const Result r = check(typed(c.typed));

@@ -213,7 +213,7 @@ private slots:
         QTest::newRow("empty") << "" << "Total" << "T" << choices;
         QTest::newRow("0") << "0" << "Total" << "T" << choices;
         QTest::newRow("7") << "7" << "Total" << "T" << choices;
-        QTest::newRow("6.5") << "6.5" << "Total" << "T" << choices;
+        QTest::newRow("0.99999999999999999") << "0.99999999999999999" << "Total" << "T" << choices;
         QTest::newRow("abc") << "abc" << "Total" << "T" << choices;
         QTest::newRow("no note") << "3" << "" << "T" << notes;
         QTest::newRow("no note and 0 choices") << "0" << "" << "T" << choices;

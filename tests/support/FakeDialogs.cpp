@@ -29,7 +29,9 @@ void FakeDialogs::message(const MessageSpec &request)
 Answer FakeDialogs::ask(const QuestionSpec &request)
 {
     questions << request;
-    return answers.isEmpty() ? Answer::Alternate : answers.dequeue();
+    if (!answers.isEmpty())
+        return answers.dequeue();
+    return request.alternateButton.isEmpty() ? Answer::Cancel : Answer::Alternate;
 }
 
 QString FakeDialogs::openFile(const QString &filter)

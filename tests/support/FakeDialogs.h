@@ -10,7 +10,8 @@
 
 // Records every dialog the program asks for and answers from scripts queued
 // by the test. With nothing queued: questions answer Alternate ("Continuer"),
-// file dialogs are cancelled, the colour picker and printing dialogs too.
+// or Cancel when they have no alternate button; file dialogs are cancelled,
+// the colour picker and printing dialogs too.
 class FakeDialogs : public Dialogs
 {
 public:

@@ -7,13 +7,18 @@
 #include <QFile>
 #include <QString>
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
+#include <thread>
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -91,4 +96,57 @@ private:
 
     QString m_path;
     bool m_ok = false;
+};
+
+// A named pipe (FIFO): whoever opens it to read waits for a writer. So that
+// a reader that should refuse it makes its test fail rather than hang, a
+// writer comes by after two seconds, and again until the pipe is destroyed,
+// and leaves at once: the waiting reader then reads an empty file.
+class NamedPipe
+{
+public:
+    explicit NamedPipe(const QString &path)
+        : m_path(QFile::encodeName(path))
+    {
+        m_ok = ::mkfifo(m_path.constData(), 0600) == 0;
+        if (m_ok)
+            m_writer = std::thread([this] { releaseReaders(); });
+    }
+    ~NamedPipe()
+    {
+        if (!m_ok)
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        m_writer.join();
+    }
+    bool ok() const { return m_ok; }
+
+    NamedPipe(const NamedPipe &) = delete;
+    NamedPipe &operator=(const NamedPipe &) = delete;
+
+private:
+    void releaseReaders()
+    {
+        using namespace std::chrono_literals;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_wake.wait_for(lock, 2s, [this] { return m_done; }))
+            return;
+        do {
+            // Fails (ENXIO) while nobody reads.
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        } while (!m_wake.wait_for(lock, 100ms, [this] { return m_done; }));
+    }
+
+    QByteArray m_path;
+    bool m_ok = false;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    std::thread m_writer;
 };
