@@ -81,6 +81,8 @@ void Dialogs::message(const MessageSpec &request)
     QMessageBox box(parentWindow());
     box.setIcon(toQt(request.icon));
     box.setWindowTitle(request.title.isEmpty() ? QStringLiteral(" ") : request.title);
+    // Messages quote lines of files and names typed by the user: as written.
+    box.setTextFormat(Qt::PlainText);
     box.setText(request.text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -91,6 +93,7 @@ Answer Dialogs::ask(const QuestionSpec &request)
     QMessageBox box(parentWindow());
     box.setIcon(toQt(request.icon));
     box.setWindowTitle(request.title.isEmpty() ? QStringLiteral(" ") : request.title);
+    box.setTextFormat(Qt::PlainText);
     box.setText(request.message);
     box.setInformativeText(request.explanation);
     QPushButton *action = box.addButton(request.actionButton, QMessageBox::AcceptRole);

@@ -86,6 +86,7 @@ void readAll(Reader &r, QcmData &qcm)
         r.refuse(kBadHeader);
     if (!same(r.nextValue(), QStringLiteral("#global")))
         r.refuse(kNoGlobal);
+    qcm.halfLoaded = true;
     qcm.titre = r.nextValue();
     qcm.comment = r.nextValue();
     qcm.consigne = r.nextValue();
@@ -121,6 +122,7 @@ void readAll(Reader &r, QcmData &qcm)
     }
     qcm.IndexEdition = 0;
     qcm.IndexEditNotes = 0;
+    qcm.halfLoaded = false;
 }
 
 } // namespace
