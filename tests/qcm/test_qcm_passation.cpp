@@ -5,6 +5,7 @@
 #include "ScriptFixture.h"
 
 #include "app/Cp1252.h"
+#include "app/ElidedLabel.h"
 #include "app/SharedInstance.h"
 #include "app/ToolbarMain.h"
 #include "app/WinChrono.h"
@@ -463,6 +464,60 @@ private slots:
         QCOMPARE(m_qcm->qcm().titre, QStringLiteral("Couleurs v1.2"));
         QCOMPARE(m_qcm->TitreQCM->text(), QStringLiteral("Couleurs v1.2"));
         QVERIFY(m_fx->dialogs.messages.isEmpty());
+    }
+
+    // Texts of the script are shown as written in every label of the run.
+    void scriptTextsShowAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bold tags") << QStringLiteral("<b>x</b>");
+        QTest::newRow("comparisons") << QStringLiteral("a < b et c > d");
+        QTest::newRow("line break tag") << QStringLiteral("<br>");
+    }
+
+    void scriptTextsShowAsWritten()
+    {
+        QFETCH(QString, text);
+        ScriptFixture f = couleurs();
+        f.titre = text;
+        f.comment = text + QStringLiteral(" !");
+        f.items[0].choices = {text, QStringLiteral("rouge")};
+        load(f);
+        QVERIFY(GuiTest::showsAsWritten(m_qcm->TitreQCM, text));
+        QVERIFY(GuiTest::showsAsWritten(m_qcm->CommentQCM, text + QStringLiteral(" !")));
+        lancer();
+        identify([&](WinIdent *d) { QVERIFY(GuiTest::showsAsWritten(d->StaticTitre, text + QStringLiteral(" !"))); });
+        GuiTest::drive<WinLanceQCM>([&](WinLanceQCM *w) {
+            QVERIFY(GuiTest::showsAsWritten(w->Reponse1, text));
+            QCOMPARE(qobject_cast<ElidedLabel *>(w->Reponse1)->shownText(), text);
+        });
+    }
+
+    // A title or a choice too long for its line ends in "…" and shows whole
+    // as its help tag.
+    void longTitleAndChoicesAreElided()
+    {
+        const QString title = QStringLiteral("Évaluation de fin d'année ").repeated(4).trimmed();
+        const QString choice = QStringLiteral("une réponse bien trop longue pour sa ligne ").repeated(3).trimmed();
+        ScriptFixture f = couleurs();
+        f.titre = title;
+        f.items[0].choices = {choice, QStringLiteral("rouge")};
+        load(f);
+        m_qcm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_qcm));
+        const auto elided = [](QLabel *label, const QString &whole) {
+            const QString shown = qobject_cast<ElidedLabel *>(label)->shownText();
+            return shown.endsWith(QChar(0x2026)) && whole.startsWith(shown.chopped(1))
+                && label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width()
+                && GuiTest::helpTag(label) == whole;
+        };
+        QVERIFY(elided(m_qcm->TitreQCM, title));
+        lancer();
+        identify();
+        GuiTest::drive<WinLanceQCM>([&](WinLanceQCM *w) {
+            QVERIFY(elided(w->Reponse1, choice));
+            QCOMPARE(qobject_cast<ElidedLabel *>(w->Reponse2)->shownText(), QStringLiteral("rouge"));
+        });
     }
 
     // "Exporter" writes the last passation as its report showed it, whatever

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -207,6 +208,17 @@ private slots:
         WinCreer *w = editer();
         QVERIFY(w);
         QCOMPARE(w->EditTitre->text(), QStringLiteral("Couleurs"));
+    }
+
+    void firstStepFieldsTakeTextOfAnyLength()
+    {
+        const QString pasted = QStringLiteral("0123456789").repeated(4000);
+        QApplication::clipboard()->setText(pasted);
+        WinCreer *w = creer();
+        for (QLineEdit *field : w->findChildren<QLineEdit *>()) {
+            field->paste();
+            QCOMPARE(field->text().size(), pasted.size());
+        }
     }
 
     void tabWalksTheFieldsThenTheButtons()
