@@ -168,18 +168,12 @@ private slots:
     }
 
     // Messages quote lines of files and names typed by the user.
-    void aMessageShowsItsTextAsWritten_data()
-    {
-        QTest::addColumn<QString>("quoted");
-        QTest::newRow("bold tags") << QStringLiteral("<b>x</b>");
-        QTest::newRow("comparisons") << QStringLiteral("a < b et c > d");
-        QTest::newRow("line break tag") << QStringLiteral("<br>");
-    }
+    void aMessageShowsItsTextAsWritten_data() { GuiTest::addMarkupRows(); }
 
     void aMessageShowsItsTextAsWritten()
     {
-        QFETCH(QString, quoted);
-        const QString text = QStringLiteral("Ligne lue : ") + quoted;
+        QFETCH(QString, text);
+        text.prepend(QStringLiteral("Ligne lue : "));
         bool asWritten = false;
         QTimer::singleShot(0, this, [&] {
             QMessageBox *box = shownDialog<QMessageBox>();

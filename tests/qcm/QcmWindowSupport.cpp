@@ -48,3 +48,10 @@ QList<std::pair<const char *, QByteArray>> halfLoadingScripts()
             {"an answer line, counts in range", badAnswer.bytes()},
             {"cut after the title", Cp1252::encode(cut)}};
 }
+
+void addHalfLoadingRows()
+{
+    QTest::addColumn<QByteArray>("refusedScript");
+    for (const auto &[name, bytes] : halfLoadingScripts())
+        QTest::newRow(name) << bytes;
+}

@@ -31,3 +31,5 @@ struct QcmWindowFixture : GuiFixture {
 // notes), an answer line with every count in range, a file cut after its
 // title.
 QList<std::pair<const char *, QByteArray>> halfLoadingScripts();
+// Those scripts as the rows of a QByteArray column "refusedScript".
+void addHalfLoadingRows();

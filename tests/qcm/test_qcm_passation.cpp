@@ -467,13 +467,7 @@ private slots:
     }
 
     // Texts of the script are shown as written in every label of the run.
-    void scriptTextsShowAsWritten_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("bold tags") << QStringLiteral("<b>x</b>");
-        QTest::newRow("comparisons") << QStringLiteral("a < b et c > d");
-        QTest::newRow("line break tag") << QStringLiteral("<br>");
-    }
+    void scriptTextsShowAsWritten_data() { GuiTest::addMarkupRows(); }
 
     void scriptTextsShowAsWritten()
     {
@@ -575,18 +569,13 @@ private slots:
 
     // A refused script leaves values of two scripts, or a count out of
     // range: "Lancer" says so and runs nothing until a script is accepted.
-    void aHalfLoadedQcmIsNotRun_data()
-    {
-        QTest::addColumn<QByteArray>("refused");
-        for (const auto &[name, bytes] : halfLoadingScripts())
-            QTest::newRow(name) << bytes;
-    }
+    void aHalfLoadedQcmIsNotRun_data() { addHalfLoadingRows(); }
 
     void aHalfLoadedQcmIsNotRun()
     {
-        QFETCH(QByteArray, refused);
+        QFETCH(QByteArray, refusedScript);
         load(couleurs());
-        m_fx->loadScript(refused);
+        m_fx->loadScript(refusedScript);
         QCOMPARE(m_fx->dialogs.messages.size(), 1);
         m_fx->dialogs.messages.clear();
         lancer();

@@ -105,7 +105,7 @@ private slots:
     // Note names are shown as the author typed them, never read as markup.
     void noteNamesShowAsWritten()
     {
-        const QStringList notes = {"<b>x</b>", "a < b et c > d", "<br>"};
+        const QStringList notes = GuiTest::markupLikeTexts();
         WinCreerListe *w = itemWindow(newRun(QStringLiteral("2"), notes));
         const QLabel *labels[] = {w->NomNote1, w->NomNote2, w->NomNote3};
         for (int k = 0; k < 3; ++k)

@@ -184,12 +184,7 @@ private slots:
 
     // A refused script leaves values of two scripts, or a count out of
     // range: "Editer" says so and opens nothing, until a script is accepted.
-    void aHalfLoadedQcmIsNotEdited_data()
-    {
-        QTest::addColumn<QByteArray>("refusedScript");
-        for (const auto &[name, bytes] : halfLoadingScripts())
-            QTest::newRow(name) << bytes;
-    }
+    void aHalfLoadedQcmIsNotEdited_data() { addHalfLoadingRows(); }
     void aHalfLoadedQcmIsNotEdited()
     {
         QFETCH(QByteArray, refusedScript);

@@ -73,6 +73,18 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+QStringList markupLikeTexts()
+{
+    return {QStringLiteral("<b>x</b>"), QStringLiteral("a < b et c > d"), QStringLiteral("<br>")};
+}
+
+void addMarkupRows()
+{
+    QTest::addColumn<QString>("text");
+    for (const QString &text : markupLikeTexts())
+        QTest::newRow(qPrintable(text)) << text;
+}
+
 bool showsAsWritten(const QLabel *label, const QString &text)
 {
     return label->text() == text && label->textFormat() == Qt::PlainText

@@ -3,6 +3,7 @@
 #include "app/SharedInstance.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <functional>
@@ -45,6 +46,11 @@ void drive(std::function<void(W *)> body)
         still->close();
     settle();
 }
+
+// Texts that read as markup: bold tags, comparisons, a line break tag.
+// addMarkupRows() makes them the rows of a QString column "text".
+QStringList markupLikeTexts();
+void addMarkupRows();
 
 // Whether the label shows text exactly as written: its text, laid out as
 // characters, not read as markup ("<b>x</b>" read as markup would show one
