@@ -32,17 +32,16 @@ QWidget *parentWindow()
     return QApplication::activeWindow();
 }
 
-QString withExtension(const QString &path, const QString &filter, const QString &chosenFilter)
+// The extension of the type a name filter of the dialog stands for; the
+// filter of all the types together stands for the first of them.
+QString extensionOf(const QString &filter, const QString &chosenFilter)
 {
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
-        return path;
-    // The user typed a bare name: give it the extension of the type chosen.
     for (const QString &name : filter.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QStringList described = FileTypes1::dialogFilters(name);
         if (!described.isEmpty() && described.first() == chosenFilter)
-            return path + FileTypes1::firstExtension(name);
+            return FileTypes1::firstExtension(name);
     }
-    return path + FileTypes1::firstExtension(filter);
+    return FileTypes1::firstExtension(filter);
 }
 
 // Modal to the whole program, so that nothing acts on the document while the
@@ -81,6 +80,8 @@ void Dialogs::message(const MessageSpec &request)
     QMessageBox box(parentWindow());
     box.setIcon(toQt(request.icon));
     box.setWindowTitle(request.title.isEmpty() ? QStringLiteral(" ") : request.title);
+    // Messages quote lines of files and names typed by the user: as written.
+    box.setTextFormat(Qt::PlainText);
     box.setText(request.text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -91,6 +92,7 @@ Answer Dialogs::ask(const QuestionSpec &request)
     QMessageBox box(parentWindow());
     box.setIcon(toQt(request.icon));
     box.setWindowTitle(request.title.isEmpty() ? QStringLiteral(" ") : request.title);
+    box.setTextFormat(Qt::PlainText);
     box.setText(request.message);
     box.setInformativeText(request.explanation);
     QPushButton *action = box.addButton(request.actionButton, QMessageBox::AcceptRole);
@@ -124,11 +126,26 @@ QString Dialogs::openFile(const QString &filter)
 
 QString Dialogs::saveFile(const QString &defaultName, const QString &filter)
 {
-    const QStringList filters = FileTypes1::dialogFilters(filter);
-    QString chosen = filters.value(0);
-    const QString path = QFileDialog::getSaveFileName(parentWindow(), QString(), defaultName,
-                                                      filters.join(QStringLiteral(";;")), &chosen);
-    return withExtension(path, filter, chosen);
+    QFileDialog dialog(parentWindow());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(FileTypes1::dialogFilters(filter));
+    dialog.selectFile(defaultName);
+    // The dialog gives a bare name the chosen type's extension itself, so
+    // that it asks before replacing a file of the name it returns. Set after
+    // the name: the dialog would otherwise select the file of the first
+    // type's extension in its list and keep it when another type is chosen.
+    const auto suffixFor = [&](const QString &chosenFilter) {
+        dialog.setDefaultSuffix(extensionOf(filter, chosenFilter).mid(1));
+    };
+    suffixFor(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, suffixFor);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QString path = dialog.selectedFiles().value(0);
+    // A dialog of the system may hand a bare name back as typed.
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + extensionOf(filter, dialog.selectedNameFilter());
 }
 
 std::optional<QColor> Dialogs::pickColor(const QColor &initial, const QString &prompt)

@@ -2,15 +2,15 @@
 
 #include <QLabel>
 
-// A one-line label for a text from outside (a QCM's comment) that may be
-// wider than the label: it shows as much as fits, ending in "…", and the
-// whole text as its help tag. It never asks for more width than its layout
-// gives it.
+// A one-line label for a text from outside (a QCM's title or comment, a
+// choice): it shows the text as written, never as markup, and as much of it
+// as fits, ending in "…", with the whole text as its help tag. It never asks
+// for more width than its layout gives it.
 class ElidedLabel : public QLabel
 {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ElidedLabel(const QString &text = QString(), QWidget *parent = nullptr);
 
     // The text as drawn at the label's present width.
     QString shownText() const;

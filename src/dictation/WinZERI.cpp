@@ -65,6 +65,8 @@ WinZERI::WinZERI(QWidget *parent)
     TitreDICT = placed(new QLabel(QStringLiteral("Aucune dictée Chargée"), GroupBox1), "TitreDICT", 29, 139, 235,
                        45);
     TitreDICT->setAlignment(Qt::AlignCenter);
+    // The pupil's names as typed, never read as markup.
+    TitreDICT->setTextFormat(Qt::PlainText);
     QFont titleFont = TitreDICT->font();
     titleFont.setPointSize(10);
     titleFont.setBold(true);

@@ -1,5 +1,6 @@
 #include "WinIdent.h"
 
+#include "app/ClickGuard.h"
 #include "pupil/DateField.h"
 #include "qcm/QcmData.h"
 
@@ -76,6 +77,8 @@ WinIdent::WinIdent(QWidget *parent)
     layout->addLayout(grid);
     layout->addLayout(buttons);
 
+    // Shown over the QCM window, where the items then follow it.
+    ignoreClicksRightAfterShow(this);
     connect(BoutonFermer, &QPushButton::clicked, this, &WinIdent::BoutonFermer_Action);
 
     openDateFields();

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <limits>
+
 void makeWizardField(QWidget *field)
 {
     QFont f = field->font();
@@ -17,6 +19,8 @@ void makeWizardField(QWidget *field)
 QLineEdit *designedLineField(QWidget *parent, const char *name, int left, int top, int width, int height)
 {
     auto *field = placed(new QLineEdit(parent), name, left, top, width, height);
+    // A pasted text is kept whole, however long.
+    field->setMaxLength(std::numeric_limits<int>::max());
     makeWizardField(field);
     return field;
 }
@@ -24,5 +28,8 @@ QLineEdit *designedLineField(QWidget *parent, const char *name, int left, int to
 QLabel *designedLabel(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
                       int height)
 {
-    return placed(new QLabel(text, parent), name, left, top, width, height);
+    auto *label = placed(new QLabel(text, parent), name, left, top, width, height);
+    // Some show what the author typed (the note names): as written.
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }

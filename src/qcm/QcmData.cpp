@@ -44,6 +44,6 @@ int maxItems(int nbC, int nbN)
 
 bool isComplete(const QcmData &qcm)
 {
-    return qcm.NbQ >= 0 && qcm.NbC >= 1 && qcm.NbC <= kMaxChoices && qcm.NbN >= 1
+    return !qcm.halfLoaded && qcm.NbQ >= 0 && qcm.NbC >= 1 && qcm.NbC <= kMaxChoices && qcm.NbN >= 1
         && qcm.NbN <= kMaxNotes && fitsCapacity(qcm.NbQ, qcm.NbC, qcm.NbN);
 }

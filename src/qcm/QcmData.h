@@ -59,6 +59,11 @@ struct QcmData {
     qint32 IndexEdition = 0;
     qint32 IndexEditNotes = 0;
     QString DateNaiss;
+    // A script load sets it as it starts storing values and clears it once
+    // the whole script passed: a refused script leaves a QCM that mixes two
+    // scripts, which is neither run nor edited until a script is accepted
+    // or the wizard makes a whole QCM again.
+    bool halfLoaded = false;
 
     // check1 to check6 by choice, counted from 0; other choices read false
     // and write nothing.
@@ -85,6 +90,7 @@ bool fitsCapacity(qint64 nbQ, qint64 nbC, qint64 nbN);
 // notes (1 to 6 each): 100 with six of each, 350 with one of each.
 int maxItems(int nbC, int nbN);
 
-// Whether a passation can run on this QCM: no negative item count, 1 to 6
-// choices, 1 to 6 notes, and every item inside the lists.
+// Whether a passation can run on this QCM, or the wizard edit it: not left
+// half-loaded, no negative item count, 1 to 6 choices, 1 to 6 notes, and
+// every item inside the lists.
 bool isComplete(const QcmData &qcm);

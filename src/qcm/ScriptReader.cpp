@@ -102,6 +102,7 @@ void readAll(Reader &r, QcmData &qcm)
     r.settleCodePage();
     if (!same(r.nextValue(), QStringLiteral("#global")))
         r.refuse(kNoGlobal);
+    qcm.halfLoaded = true;
     qcm.titre = r.nextValue();
     qcm.comment = r.nextValue();
     qcm.consigne = r.nextValue();
@@ -137,6 +138,7 @@ void readAll(Reader &r, QcmData &qcm)
     }
     qcm.IndexEdition = 0;
     qcm.IndexEditNotes = 0;
+    qcm.halfLoaded = false;
 }
 
 } // namespace

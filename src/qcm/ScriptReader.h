@@ -48,7 +48,8 @@ struct Outcome {
 
 // Reads a script value by value into qcm, as far as the checks pass: a
 // refused script leaves in qcm the values read before the failing check (the
-// refused count included). Bad is cleared first; an accepted script also
+// refused count included), marked halfLoaded once the first of them was
+// stored. Bad is cleared first; an accepted script also
 // puts the wizard's cursors back to 0. Only the entries of the script's own
 // items are written, and never past the lists: a script whose items would
 // not fit is refused right after its counts.

@@ -1,6 +1,7 @@
 #include "WinChargeQCM.h"
 
 #include "app/Dialogs.h"
+#include "app/ElidedLabel.h"
 #include "app/Placement.h"
 #include "app/SharedInstance.h"
 #include "app/ShowAndWait.h"
@@ -17,13 +18,17 @@
 #include "qcm/ScriptReader.h"
 #include "qcm/WinCreer.h"
 #include "qcm/WinLanceQCM.h"
+#include "qcm/WizardFirstStep.h"
 #include "qcm/WizardRun.h"
+#include "qcm/WizardValues.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -49,10 +54,11 @@ QCheckBox *option(const char *name, int left, int top, const QString &shownAs, Q
     return box;
 }
 
-// The QCM's title and comment: bold, centred, one line, dark red, size 10.
+// The QCM's title and comment: bold, centred, one line, dark red, size 10;
+// a text too long for the line ends in "…".
 QLabel *qcmLine(const char *name, const QString &text, const QRect &at, QWidget *parent)
 {
-    auto *l = placed(new QLabel(text, parent), name, at.x(), at.y(), at.width(), at.height());
+    auto *l = placed(new ElidedLabel(text, parent), name, at.x(), at.y(), at.width(), at.height());
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(false);
     QFont f = l->font();
@@ -132,7 +138,7 @@ void WinChargeQCM::Event_Close()
     winMain()->QCMIsopened = false;
     // A passation under way ends with this window: its stopwatch stops and
     // closes, and the window it waits on closes, so nothing more is shown.
-    stopStopwatch(false);
+    stopStopwatch();
     if (m_runWindow)
         m_runWindow->close();
 }
@@ -192,6 +198,12 @@ QCoro::Task<> WinChargeQCM::ButCreer_Action()
 
 QCoro::Task<> WinChargeQCM::ButEditer_Action()
 {
+    // A QCM left half-loaded by a refused script is not the one last
+    // accepted: the wizard would write it with values missing.
+    if (!isComplete(qcm())) {
+        Dialogs::show(WizardFirstStep::kIncomplete, WizardValues::kMessageTitle, MsgIcon::Stop);
+        co_return;
+    }
     qcm().EditionScript = true;
     co_await openWizard();
 }
@@ -234,25 +246,36 @@ QCoro::Task<> WinChargeQCM::ButCharger_Action()
     }
 }
 
-void WinChargeQCM::stopStopwatch(bool readTime)
+void WinChargeQCM::stopStopwatch()
 {
     WinChrono *stopwatch = m_runStopwatch;
     m_runStopwatch = nullptr;
     if (!stopwatch || stopwatch->isClosed())
         return;
     stopwatch->start = false;
-    if (readTime)
-        qcm().TempsPas = Passation::TempsPas({stopwatch->heures, stopwatch->minutes, stopwatch->chrono});
+    m_runTime = {stopwatch->heures, stopwatch->minutes, stopwatch->chrono};
     stopwatch->chrono = 0;
     stopwatch->minutes = 0;
     stopwatch->heures = 0;
     stopwatch->close();
 }
 
+void WinChargeQCM::leaveBusyAfterDoubleClick()
+{
+    // The second click of a double-click on the window that just closed
+    // must not land on a button of this one.
+    const int interval = QApplication::doubleClickInterval();
+    if (interval <= 0) {
+        setBusy(false);
+        return;
+    }
+    QTimer::singleShot(interval, this, [this] { setBusy(false); });
+}
+
 QCoro::Task<> WinChargeQCM::ButLancer_Action()
 {
-    // A refused load may have left a count out of range: no passation then
-    // reads or writes past the lists.
+    // A refused load may have left a count out of range, or items of two
+    // scripts: no passation then runs.
     if (!isComplete(qcm())) {
         Dialogs::show(kIncomplete, QStringLiteral("Vernalix"), MsgIcon::Stop);
         co_return;
@@ -261,6 +284,7 @@ QCoro::Task<> WinChargeQCM::ButLancer_Action()
     const std::shared_ptr<QcmData> data = m_qcm;
     setBusy(true);
     Passation::start(*data);
+    m_runTime = {};
     closeEditor();
     if (CheckAge->isChecked())
         CheckIdent->setChecked(true);
@@ -280,7 +304,8 @@ QCoro::Task<> WinChargeQCM::ButLancer_Action()
     if (!self || self->isClosed())
         co_return;
 
-    if (CheckChrono->isChecked()) {
+    const bool timed = CheckChrono->isChecked();
+    if (timed) {
         WinChrono *stopwatch = sharedInstance<WinChrono>();
         stopwatch->chrono = 0;
         stopwatch->minutes = 0;
@@ -288,6 +313,11 @@ QCoro::Task<> WinChargeQCM::ButLancer_Action()
         stopwatch->start = true;
         stopwatch->hide();
         m_runStopwatch = stopwatch;
+        // Closed by the user before the end: the run took the time it showed.
+        connect(stopwatch, &VxWindow::closed, this, [this, stopwatch] {
+            if (m_runStopwatch == stopwatch)
+                m_runTime = {stopwatch->heures, stopwatch->minutes, stopwatch->chrono};
+        });
     }
 
     for (int q = 0; q < data->NbQ; ++q) {
@@ -304,14 +334,17 @@ QCoro::Task<> WinChargeQCM::ButLancer_Action()
         if (data->Bad) {
             data->Bad = false;
             m_runWindow = nullptr;
-            stopStopwatch(false);
-            setBusy(false);
+            stopStopwatch();
+            leaveBusyAfterDoubleClick();
             co_return;
         }
         Passation::recordItem(*data, q);
     }
     m_runWindow = nullptr;
-    stopStopwatch(true);
+    stopStopwatch();
+    // "Chrono" ticked only once the run had started reads a time of zero.
+    if (timed || CheckChrono->isChecked())
+        data->TempsPas = Passation::TempsPas(m_runTime);
 
     Passation::score(*data);
     const PassationOptions shown = options();
@@ -321,18 +354,21 @@ QCoro::Task<> WinChargeQCM::ButLancer_Action()
     const HandOver report{.text = ResultsReport::text(*data, shown),
                           .title = ResultsReport::title(*data),
                           .enablePrint = false};
+    // What "Exporter" writes from now on, whatever is loaded or run later.
+    m_reported = *data;
     m_exportable = true;
-    setBusy(false);
-    co_await handOverDocument(report);
+    WindowClosing reportShown = handOverDocument(report);
+    leaveBusyAfterDoubleClick();
+    co_await reportShown;
 }
 
 void WinChargeQCM::ButExport_Action()
 {
-    const QString path = Dialogs::current().saveFile(ResultsExport::defaultName(qcm()),
+    const QString path = Dialogs::current().saveFile(ResultsExport::defaultName(m_reported),
                                                      QStringLiteral("csv;text"));
     if (path.isEmpty())
         return;
-    const QString text = ResultsExport::text(qcm(), options(), ResultsExport::separator(path));
+    const QString text = ResultsExport::text(m_reported, options(), ResultsExport::separator(path));
     if (!mayWriteAsText(text, QStringLiteral("Vernalix")))
         return;
     const TextFiles::WriteResult written = TextFiles::writeCp1252(path, text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ChronoCount.h"
 #include "app/VxWindow.h"
 #include "qcm/PassationOptions.h"
 #include "qcm/QcmData.h"
@@ -88,7 +89,11 @@ private:
     QCoro::Task<> openWizard();
     void updateButtons();
     void showTitle();
-    void stopStopwatch(bool readTime);
+    // Stops and closes the run's stopwatch, keeping the time it showed.
+    void stopStopwatch();
+    // The buttons take back their states once the double-click interval
+    // has passed.
+    void leaveBusyAfterDoubleClick();
 
     std::shared_ptr<QcmData> m_qcm = std::make_shared<QcmData>();
     bool m_busy = false;
@@ -99,4 +104,10 @@ private:
     // started: closing this window ends the run with them.
     QPointer<VxWindow> m_runWindow;
     QPointer<WinChrono> m_runStopwatch;
+    // The run's time: what its stopwatch showed when it stopped or when the
+    // user closed it.
+    ChronoCount m_runTime;
+    // The last completed passation as its report showed it: what "Exporter"
+    // writes, whatever is loaded or run after it.
+    QcmData m_reported;
 };

@@ -85,6 +85,9 @@ WinCreerListe::WinCreerListe(QWidget *parent)
     connect(ButSuivant, &QPushButton::clicked, this, [this] { ButSuivant_Action(); });
     connect(ButPrecedent, &QPushButton::clicked, this, [this] { ButPrecedent_Action(); });
     finishDesign(content);
+    // Unlike the wizard's first window, this one asks for a maximise box
+    // too, though its size stays fixed.
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
 }
 
 std::array<QLineEdit *, kMaxChoices> WinCreerListe::choiceFields() const

@@ -1,5 +1,7 @@
 #include "WinLanceQCM.h"
 
+#include "app/ClickGuard.h"
+#include "app/ElidedLabel.h"
 #include "app/Placement.h"
 
 #include <QCheckBox>
@@ -14,13 +16,13 @@ QCheckBox *tick(const char *name, int top, QWidget *parent)
     return placed(new QCheckBox(QStringLiteral("Sans_titre"), parent), name, 12, top, 16, 19);
 }
 
+// A choice too long for its row ends in "…".
 QLabel *choice(const char *name, const QString &text, int top, QWidget *parent)
 {
-    auto *l = placed(new QLabel(text, parent), name, 40, top, 343, 20);
+    auto *l = placed(new ElidedLabel(text, parent), name, 40, top, 343, 20);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
 }
-
 
 } // namespace
 
@@ -75,6 +77,9 @@ WinLanceQCM::WinLanceQCM(QWidget *parent)
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
     CheckBox1->setFocus();
+
+    // Shown where the identification dialog or the previous item stood.
+    ignoreClicksRightAfterShow(this);
 
     connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
     connect(BoutQuit, &QPushButton::clicked, this, [this] { BoutQuit_Action(); });

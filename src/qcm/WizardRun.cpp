@@ -191,4 +191,5 @@ void WizardRun::commitTo(QcmData &current) const
     current.RepNote = m_qcm.RepNote;
     current.IndexEdition = 0;
     current.IndexEditNotes = 0;
+    current.halfLoaded = false;
 }

@@ -70,7 +70,8 @@ public:
     // The QCM this run produced, its cursors at 0.
     QcmData finished() const;
     // Makes the produced QCM the current one: its texts, counts, note names,
-    // items and answer lines; the passation state and the pupil record stay.
+    // items and answer lines, whole again after a refused load; the
+    // passation state and the pupil record stay.
     void commitTo(QcmData &current) const;
 
 private:

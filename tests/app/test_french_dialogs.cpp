@@ -3,14 +3,18 @@
 // dates and sizes included, must still be French.
 #include "app/App.h"
 #include "app/Dialogs.h"
+#include "support/GuiTestSupport.h"
 
 #include <QAbstractFileIconProvider>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -94,6 +98,91 @@ private slots:
         QCOMPARE(title, QStringLiteral("Ouvrir"));
         QCOMPARE(lookIn, QStringLiteral("Voir dans :"));
         QCOMPARE(typeLabel, QStringLiteral("Fichiers de type :"));
+    }
+
+    // The save dialog gives a bare name the chosen type's extension itself,
+    // so the replace question comes whenever the final name exists.
+    void theSaveDialogAddsTheExtensionAndAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<int>("filterIndex");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("csv exists, kept") << 0 << "Couleurs Marie Durand.csv" << false << "";
+        QTest::newRow("csv exists, replaced") << 0 << "Couleurs Marie Durand.csv" << true
+                                              << "Couleurs Marie Durand.csv";
+        QTest::newRow("text chosen, exists, kept") << 2 << "Couleurs Marie Durand.txt" << false << "";
+        QTest::newRow("text chosen, only the csv exists") << 2 << "Couleurs Marie Durand.csv" << false
+                                                          << "Couleurs Marie Durand.txt";
+        QTest::newRow("csv, only the text exists") << 0 << "Couleurs Marie Durand.txt" << false
+                                                   << "Couleurs Marie Durand.csv";
+    }
+
+    void theSaveDialogAddsTheExtensionAndAsksBeforeReplacing()
+    {
+        QFETCH(int, filterIndex);
+        QFETCH(QString, existing);
+        QFETCH(bool, replace);
+        QFETCH(QString, saved);
+        QTemporaryDir dir;
+        QFile earlier(dir.filePath(existing));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("export précédent");
+        earlier.close();
+
+        QString suffix;
+        QString question;
+        // Timers that have not run when the dialog returns die with it.
+        QObject context;
+        QTimer::singleShot(0, &context, [&] {
+            QFileDialog *d = shownDialog<QFileDialog>();
+            QVERIFY(d);
+            auto *types = d->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(types);
+            // Chosen as the user chooses it.
+            types->setCurrentIndex(filterIndex);
+            emit types->activated(filterIndex);
+            emit types->textActivated(types->itemText(filterIndex));
+            suffix = d->defaultSuffix();
+            QTimer::singleShot(0, &context, [&] {
+                if (auto *box = shownDialog<QMessageBox>()) {
+                    question = box->text();
+                    box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+                }
+                if (QFileDialog *still = shownDialog<QFileDialog>(); still && still->isVisible())
+                    QTimer::singleShot(0, still, &QDialog::reject);
+            });
+            // The name as offered, accepted with Return.
+            QTest::keyClick(d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+        });
+        const QString path = Dialogs().saveFile(dir.filePath(QStringLiteral("Couleurs Marie Durand")),
+                                                QStringLiteral("csv;text"));
+        QCOMPARE(suffix, filterIndex == 2 ? QStringLiteral("txt") : QStringLiteral("csv"));
+        QCOMPARE(path, saved.isEmpty() ? QString() : dir.filePath(saved));
+        const bool asked = existing == saved || saved.isEmpty();
+        QCOMPARE(question.isEmpty(), !asked);
+        if (asked)
+            QVERIFY2(question.contains(existing), qPrintable(question));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("export précédent"));
+    }
+
+    // Messages quote lines of files and names typed by the user.
+    void aMessageShowsItsTextAsWritten_data() { GuiTest::addMarkupRows(); }
+
+    void aMessageShowsItsTextAsWritten()
+    {
+        QFETCH(QString, text);
+        text.prepend(QStringLiteral("Ligne lue : "));
+        bool asWritten = false;
+        QTimer::singleShot(0, this, [&] {
+            QMessageBox *box = shownDialog<QMessageBox>();
+            QVERIFY(box);
+            asWritten = GuiTest::showsAsWritten(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")), text);
+            box->accept();
+        });
+        Dialogs().message({text, QStringLiteral("Vernalix")});
+        QVERIFY(asWritten);
     }
 
     void aLongTaskShowsAFrenchProgressWindowThatCancels()

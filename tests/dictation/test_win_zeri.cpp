@@ -354,6 +354,17 @@ private slots:
             QCOMPARE(m_zeri->Data.bufPart(k), expected.data.bufPart(k));
     }
 
+    // The pupil's names, from a file or typed, show as written, never read
+    // as markup.
+    void thePupilShowsAsWritten()
+    {
+        const DictationData file = DictationSamples::dictation(
+            QStringLiteral("CE1"), {"<b>Durand</b>", "a < b et c > d", "01/06/2023", "02/02/2016", "7 ans"}, "f");
+        m_fx->dialogs.openFiles << writeTranscription("VAVA.txt", transcriptionOf(file));
+        click(m_zeri->ButCharger);
+        QVERIFY(GuiTest::showsAsWritten(m_zeri->TitreDICT, QStringLiteral("a < b et c > d <b>Durand</b> : 01/06/2023")));
+    }
+
     void chargerRefusesAndChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("bytes"); // empty: no file at all

@@ -3,18 +3,33 @@
 #include "support/GuiFixture.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 class WinChargeQCM;
 
 // What a QCM window test runs in: the test fixture, the main window and the
-// QCM window open.
+// QCM window open. The system's double-click interval is 0, so that a test
+// may click a window of the passation as soon as it shows; the tests of
+// that interval set their own.
 struct QcmWindowFixture : GuiFixture {
     WinChargeQCM *qcm = nullptr;
+    const int systemDoubleClick;
 
     QcmWindowFixture();
+    ~QcmWindowFixture();
 
     // Writes the script into the test's folder, has the faked open dialog
     // pick it and presses "Charger".
     void loadScript(const QByteArray &bytes, const QString &name = QStringLiteral("script.txt"));
 };
+
+// Scripts that the reader refuses once it has stored some of their values
+// over the current QCM, by name: a count out of range (7 and 99999999999
+// notes), an answer line with every count in range, a file cut after its
+// title.
+QList<std::pair<const char *, QByteArray>> halfLoadingScripts();
+// Those scripts as the rows of a QByteArray column "refusedScript".
+void addHalfLoadingRows();

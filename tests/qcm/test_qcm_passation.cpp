@@ -5,6 +5,7 @@
 #include "ScriptFixture.h"
 
 #include "app/Cp1252.h"
+#include "app/ElidedLabel.h"
 #include "app/SharedInstance.h"
 #include "app/ToolbarMain.h"
 #include "app/WinChrono.h"
@@ -19,9 +20,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 #include <QTextEdit>
 
@@ -463,22 +466,209 @@ private slots:
         QVERIFY(m_fx->dialogs.messages.isEmpty());
     }
 
-    void abandonAfterACompletedRunExportsItsZeros()
+    // Texts of the script are shown as written in every label of the run.
+    void scriptTextsShowAsWritten_data() { GuiTest::addMarkupRows(); }
+
+    void scriptTextsShowAsWritten()
     {
+        QFETCH(QString, text);
+        ScriptFixture f = couleurs();
+        f.titre = text;
+        f.comment = text + QStringLiteral(" !");
+        f.items[0].choices = {text, QStringLiteral("rouge")};
+        load(f);
+        QVERIFY(GuiTest::showsAsWritten(m_qcm->TitreQCM, text));
+        QVERIFY(GuiTest::showsAsWritten(m_qcm->CommentQCM, text + QStringLiteral(" !")));
+        lancer();
+        identify([&](WinIdent *d) { QVERIFY(GuiTest::showsAsWritten(d->StaticTitre, text + QStringLiteral(" !"))); });
+        GuiTest::drive<WinLanceQCM>([&](WinLanceQCM *w) {
+            QVERIFY(GuiTest::showsAsWritten(w->Reponse1, text));
+            QCOMPARE(qobject_cast<ElidedLabel *>(w->Reponse1)->shownText(), text);
+        });
+    }
+
+    // A title or a choice too long for its line ends in "…" and shows whole
+    // as its help tag.
+    void longTitleAndChoicesAreElided()
+    {
+        const QString title = QStringLiteral("Évaluation de fin d'année ").repeated(4).trimmed();
+        const QString choice = QStringLiteral("une réponse bien trop longue pour sa ligne ").repeated(3).trimmed();
+        ScriptFixture f = couleurs();
+        f.titre = title;
+        f.items[0].choices = {choice, QStringLiteral("rouge")};
+        load(f);
+        m_qcm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_qcm));
+        const auto elided = [](QLabel *label, const QString &whole) {
+            const QString shown = qobject_cast<ElidedLabel *>(label)->shownText();
+            return shown.endsWith(QChar(0x2026)) && whole.startsWith(shown.chopped(1))
+                && label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width()
+                && GuiTest::helpTag(label) == whole;
+        };
+        QVERIFY(elided(m_qcm->TitreQCM, title));
+        lancer();
+        identify();
+        GuiTest::drive<WinLanceQCM>([&](WinLanceQCM *w) {
+            QVERIFY(elided(w->Reponse1, choice));
+            QCOMPARE(qobject_cast<ElidedLabel *>(w->Reponse2)->shownText(), QStringLiteral("rouge"));
+        });
+    }
+
+    // "Exporter" writes the last passation as its report showed it, whatever
+    // is loaded or run after it.
+    void theExportWritesThePassationAsReported_data()
+    {
+        QTest::addColumn<QByteArray>("later");
+        QTest::addColumn<bool>("laterRun");
+        for (const auto &[name, bytes] : halfLoadingScripts())
+            QTest::addRow("refused: %s", name) << bytes << false;
+        ScriptFixture other = ScriptFixture::small();
+        other.titre = QStringLiteral("Autre QCM");
+        other.comment = QStringLiteral("Autre commentaire");
+        QTest::newRow("another script accepted") << other.bytes() << false;
+        QTest::newRow("another run abandoned") << QByteArray() << true;
+    }
+
+    void theExportWritesThePassationAsReported()
+    {
+        QFETCH(QByteArray, later);
+        QFETCH(bool, laterRun);
         load(couleurs());
+        m_qcm->CheckIdent->setChecked(true);
+        m_qcm->CheckChrono->setChecked(true);
         lancer();
-        identify();
-        answer({1});
+        identify([](WinIdent *d) {
+            d->EditPrenom->setText(QStringLiteral("Marie"));
+            d->EditNom->setText(QStringLiteral("Durand"));
+            d->EditDate->setText(QStringLiteral("05/03/2024"));
+            d->EditNaiss->setText(QStringLiteral("01/03/2016"));
+        });
+        GuiTest::drive<WinLanceQCM>([](WinLanceQCM *w) {
+            existingInstance<WinChrono>()->chrono = 42;
+            QTest::mouseClick(box(w, 1), Qt::LeftButton, {}, QPoint(8, 9));
+            QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+        });
         closeEditor();
-        QVERIFY(m_qcm->ButExport->isEnabled());
-        lancer();
-        identify();
-        GuiTest::drive<WinLanceQCM>([](WinLanceQCM *w) { QTest::mouseClick(w->BoutQuit, Qt::LeftButton); });
+
+        if (laterRun) {
+            lancer();
+            identify([](WinIdent *d) { d->EditNom->setText(QStringLiteral("Martin")); });
+            GuiTest::drive<WinLanceQCM>([](WinLanceQCM *w) { QTest::mouseClick(w->BoutQuit, Qt::LeftButton); });
+        } else {
+            m_fx->loadScript(later);
+        }
         QVERIFY(m_qcm->ButExport->isEnabled());
         const QString path = m_fx->dir.filePath(QStringLiteral("r.csv"));
         m_fx->dialogs.saveFiles.enqueue(path);
         QTest::mouseClick(m_qcm->ButExport, Qt::LeftButton);
-        QVERIFY(GuiTest::readFile(path).endsWith(",Notes,N1\n,Scores,0\n,Max,0\n"));
+        QCOMPARE(m_fx->dialogs.saveNames.value(0), QStringLiteral("Couleurs Marie Durand"));
+        QCOMPARE(GuiTest::readFile(path),
+                 QByteArray("Vernalix\n\nCouleurs\nTest\n\nMarie Durand 01/03/2016 05/03/2024\n\n"
+                            ",Notes,N1,Temps \n,Scores,1,00 : 00 : 42\n,Max,1\n"));
+    }
+
+    // A refused script leaves values of two scripts, or a count out of
+    // range: "Lancer" says so and runs nothing until a script is accepted.
+    void aHalfLoadedQcmIsNotRun_data() { addHalfLoadingRows(); }
+
+    void aHalfLoadedQcmIsNotRun()
+    {
+        QFETCH(QByteArray, refusedScript);
+        load(couleurs());
+        m_fx->loadScript(refusedScript);
+        QCOMPARE(m_fx->dialogs.messages.size(), 1);
+        m_fx->dialogs.messages.clear();
+        lancer();
+        QVERIFY(!existingInstance<WinIdent>());
+        QCOMPARE(m_fx->dialogs.messageTexts(),
+                 QStringList{"Le QCM actif n'est pas complet : chargez un script valide avant de lancer une passation."});
+        QVERIFY(m_qcm->ButLancer->isEnabled());
+
+        load(couleurs());
+        lancer();
+        QVERIFY(existingInstance<WinIdent>());
+    }
+
+    // The run's time is what its stopwatch showed when it stopped or was
+    // closed; a run that had none reads zero.
+    void theTimeOfARunWhoseStopwatchWentAway_data()
+    {
+        QTest::addColumn<bool>("tickedAtStart");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("stopwatch closed during the run") << true << QStringLiteral("00 : 02 : 05");
+        QTest::newRow("Chrono ticked once the run started") << false << QStringLiteral("00 : 00 : 00");
+    }
+
+    void theTimeOfARunWhoseStopwatchWentAway()
+    {
+        QFETCH(bool, tickedAtStart);
+        QFETCH(QString, time);
+        load(items(2, 2));
+        m_qcm->CheckChrono->setChecked(tickedAtStart);
+        lancer();
+        identify();
+        GuiTest::drive<WinLanceQCM>([&](WinLanceQCM *w) {
+            if (tickedAtStart) {
+                WinChrono *stopwatch = existingInstance<WinChrono>();
+                stopwatch->minutes = 2;
+                stopwatch->chrono = 5;
+                stopwatch->close();
+            } else {
+                m_qcm->CheckChrono->setChecked(true);
+            }
+            QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+        });
+        answer({});
+        WinText *report = existingInstance<WinText>();
+        QVERIFY(report);
+        QVERIFY2(report->TextField->toPlainText().contains(QStringLiteral("\nRésulats :  \nTemps :  ") + time + "\n"),
+                 qPrintable(report->TextField->toPlainText()));
+        QCOMPARE(m_qcm->qcm().TempsPas, time);
+    }
+
+    // The item window stands where the identification dialog and the
+    // previous item stood: the second click of a double-click on their "OK"
+    // must not answer the next item, nor close the QCM window after the last.
+    void aDoubleClickAdvancesOneStepOnly()
+    {
+        const int interval = 300;
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(interval);
+        load(items(2, 2));
+        lancer();
+        const auto afterTheInterval = [] { QTest::qWait(interval + 100); };
+        const auto doubleClick = [](QPushButton *first, const std::function<QPushButton *()> &second) {
+            QTest::mouseClick(first, Qt::LeftButton);
+            GuiTest::settle();
+            QTest::qWait(100);
+            if (QPushButton *b = second())
+                QTest::mouseClick(b, Qt::LeftButton);
+            GuiTest::settle();
+        };
+        const auto itemOk = [] { return itemWindow() ? itemWindow()->PushButton1 : nullptr; };
+
+        WinIdent *ident = existingInstance<WinIdent>();
+        QVERIFY(ident);
+        afterTheInterval();
+        doubleClick(ident->BoutonFermer, itemOk);
+        QVERIFY(itemWindow());
+        QCOMPARE(itemWindow()->QCMTitre->text(), QStringLiteral("Item 1"));
+
+        afterTheInterval();
+        QTest::mouseClick(box(itemWindow(), 1), Qt::LeftButton, {}, QPoint(8, 9));
+        doubleClick(itemWindow()->PushButton1, itemOk);
+        QVERIFY(itemWindow());
+        QCOMPARE(itemWindow()->QCMTitre->text(), QStringLiteral("Item 2"));
+        QVERIFY(m_qcm->qcm().RepBIT.at(0));
+
+        afterTheInterval();
+        doubleClick(itemWindow()->PushButton1, [this] { return m_qcm->BotQuit; });
+        QVERIFY(!itemWindow());
+        QVERIFY(existingInstance<WinText>());
+        QVERIFY(existingInstance<WinChargeQCM>());
+        QVERIFY(!m_qcm->BotQuit->isEnabled() && !m_qcm->ButExport->isEnabled());
+        QTRY_VERIFY(m_qcm->BotQuit->isEnabled() && m_qcm->ButExport->isEnabled());
+        QCOMPARE(m_qcm->qcm().MaxNote.at(0), 4);
+        QCOMPARE(m_qcm->qcm().Totaux.at(0), 1);
     }
 
     void aFailedExportSaysSoAndKeepsThePreviousFile()

@@ -7,6 +7,8 @@
 #include "support/GuiFixture.h"
 #include "support/GuiTestSupport.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,9 +96,33 @@ private slots:
         QCOMPARE(w->ButPrecedent->text(), QStringLiteral("Précédent"));
         QVERIFY(w->menuBarMain());
         QCOMPARE(w->minimumSize(), w->maximumSize());
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         // The design places the controls in the content, group boxes or not.
         QCOMPARE(w->EditNote2->mapTo(w->findChild<QWidget *>("content"), QPoint()), QPoint(539, 75));
         QCOMPARE(w->EditQuest1->mapTo(w->findChild<QWidget *>("content"), QPoint()), QPoint(70, 192));
+    }
+
+    // Note names are shown as the author typed them, never read as markup.
+    void noteNamesShowAsWritten()
+    {
+        const QStringList notes = GuiTest::markupLikeTexts();
+        WinCreerListe *w = itemWindow(newRun(QStringLiteral("2"), notes));
+        const QLabel *labels[] = {w->NomNote1, w->NomNote2, w->NomNote3};
+        for (int k = 0; k < 3; ++k)
+            QVERIFY2(GuiTest::showsAsWritten(labels[k], notes[k]), qPrintable(notes[k]));
+    }
+
+    // A pasted text is kept whole in every one-line field, however long.
+    void oneLineFieldsTakeTextOfAnyLength()
+    {
+        const QString pasted = QStringLiteral("0123456789").repeated(4000);
+        QApplication::clipboard()->setText(pasted);
+        WinCreerListe *w = itemWindow(newRun(QStringLiteral("6"), {"a", "b", "c", "d", "e", "f"}));
+        for (QLineEdit *field : w->findChildren<QLineEdit *>()) {
+            field->clear();
+            field->paste();
+            QCOMPARE(field->text().size(), pasted.size());
+        }
     }
 
     void creationShowsTheCountsAndTheNoteNames_data()

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -153,8 +154,6 @@ private slots:
         QTest::addColumn<QStringList>("notes");
         QTest::newRow("two notes") << 2 << QStringList{"Total", "Bonus", "", "", "", ""};
         QTest::newRow("six notes") << 6 << QStringList{"Total", "Bonus", "C", "D", "E", "F"};
-        QTest::newRow("none left by a refused check") << 0 << QStringList(6, QString());
-        QTest::newRow("seven") << 7 << QStringList(6, QString());
     }
     void editionPrefillsFromTheCurrentQcm()
     {
@@ -179,12 +178,42 @@ private slots:
         for (int k = 1; k <= 6; ++k)
             shown << noteField(w, k)->text();
         QCOMPARE(shown, notes);
-
-        // Counts that a load left out of range are not edited.
-        noteField(w, 1)->setText(QStringLiteral("Total"));
         press(w->ButCont);
+        QVERIFY(m_fx->dialogs.messageTexts().isEmpty());
+    }
+
+    // A refused script leaves values of two scripts, or a count out of
+    // range: "Editer" says so and opens nothing, until a script is accepted.
+    void aHalfLoadedQcmIsNotEdited_data() { addHalfLoadingRows(); }
+    void aHalfLoadedQcmIsNotEdited()
+    {
+        QFETCH(QByteArray, refusedScript);
+        load(ScriptFixture::small().bytes());
+        load(refusedScript);
+        QCOMPARE(m_fx->dialogs.messages.size(), 1);
+        m_fx->dialogs.messages.clear();
+        press(m_qcm->ButEditer);
+        QVERIFY(!wizard());
         const QStringList refused = {"Le QCM actif n'est pas complet : chargez un script valide avant de l'éditer."};
-        QCOMPARE(m_fx->dialogs.messageTexts(), nbN >= 1 && nbN <= 6 ? QStringList() : refused);
+        QCOMPARE(m_fx->dialogs.messageTexts(), refused);
+        QVERIFY(m_qcm->ButEditer->isEnabled() && m_qcm->ButCharger->isEnabled());
+
+        // A script accepted again makes it editable.
+        load(ScriptFixture::small().bytes());
+        WinCreer *w = editer();
+        QVERIFY(w);
+        QCOMPARE(w->EditTitre->text(), QStringLiteral("Couleurs"));
+    }
+
+    void firstStepFieldsTakeTextOfAnyLength()
+    {
+        const QString pasted = QStringLiteral("0123456789").repeated(4000);
+        QApplication::clipboard()->setText(pasted);
+        WinCreer *w = creer();
+        for (QLineEdit *field : w->findChildren<QLineEdit *>()) {
+            field->paste();
+            QCOMPARE(field->text().size(), pasted.size());
+        }
     }
 
     void tabWalksTheFieldsThenTheButtons()

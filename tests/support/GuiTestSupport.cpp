@@ -9,8 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QToolTip>
 
 namespace GuiTest {
 
@@ -68,6 +71,33 @@ void settle()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+QStringList markupLikeTexts()
+{
+    return {QStringLiteral("<b>x</b>"), QStringLiteral("a < b et c > d"), QStringLiteral("<br>")};
+}
+
+void addMarkupRows()
+{
+    QTest::addColumn<QString>("text");
+    for (const QString &text : markupLikeTexts())
+        QTest::newRow(qPrintable(text)) << text;
+}
+
+bool showsAsWritten(const QLabel *label, const QString &text)
+{
+    return label->text() == text && label->textFormat() == Qt::PlainText
+        && label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(text);
+}
+
+QString helpTag(QWidget *widget)
+{
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(widget, &help);
+    const QString tag = QToolTip::text();
+    QToolTip::hideText();
+    return tag;
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)

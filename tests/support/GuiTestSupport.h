@@ -3,11 +3,13 @@
 #include "app/SharedInstance.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <functional>
 
 class QAction;
+class QLabel;
 class QWidget;
 class VxWindow;
 
@@ -44,6 +46,19 @@ void drive(std::function<void(W *)> body)
         still->close();
     settle();
 }
+
+// Texts that read as markup: bold tags, comparisons, a line break tag.
+// addMarkupRows() makes them the rows of a QString column "text".
+QStringList markupLikeTexts();
+void addMarkupRows();
+
+// Whether the label shows text exactly as written: its text, laid out as
+// characters, not read as markup ("<b>x</b>" read as markup would show one
+// bold x, much narrower than the eight characters).
+bool showsAsWritten(const QLabel *label, const QString &text);
+
+// The help tag the widget shows when the pointer rests on it.
+QString helpTag(QWidget *widget);
 
 // Writes bytes to a file, creating folders.
 void writeFile(const QString &path, const QByteArray &bytes);
