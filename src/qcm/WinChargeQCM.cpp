@@ -333,6 +333,7 @@ QCoro::Task<> WinChargeQCM::ButLancer_Action()
             co_return;
         if (data->Bad) {
             data->Bad = false;
+            m_reported = *data;
             m_runWindow = nullptr;
             stopStopwatch();
             leaveBusyAfterDoubleClick();
@@ -354,7 +355,7 @@ QCoro::Task<> WinChargeQCM::ButLancer_Action()
     const HandOver report{.text = ResultsReport::text(*data, shown),
                           .title = ResultsReport::title(*data),
                           .enablePrint = false};
-    // What "Exporter" writes from now on, whatever is loaded or run later.
+    // What "Exporter" writes from now on, whatever is loaded later.
     m_reported = *data;
     m_exportable = true;
     WindowClosing reportShown = handOverDocument(report);

@@ -107,7 +107,8 @@ private:
     // The run's time: what its stopwatch showed when it stopped or when the
     // user closed it.
     ChronoCount m_runTime;
-    // The last completed passation as its report showed it: what "Exporter"
-    // writes, whatever is loaded or run after it.
+    // The last passation as it ended: a completed one as its report showed
+    // it, an abandoned one with what it left (zero scores, no time). This is
+    // what "Exporter" writes, whatever is loaded after it.
     QcmData m_reported;
 };

@@ -515,24 +515,21 @@ private slots:
     }
 
     // "Exporter" writes the last passation as its report showed it, whatever
-    // is loaded or run after it.
+    // is loaded after it.
     void theExportWritesThePassationAsReported_data()
     {
         QTest::addColumn<QByteArray>("later");
-        QTest::addColumn<bool>("laterRun");
         for (const auto &[name, bytes] : halfLoadingScripts())
-            QTest::addRow("refused: %s", name) << bytes << false;
+            QTest::addRow("refused: %s", name) << bytes;
         ScriptFixture other = ScriptFixture::small();
         other.titre = QStringLiteral("Autre QCM");
         other.comment = QStringLiteral("Autre commentaire");
-        QTest::newRow("another script accepted") << other.bytes() << false;
-        QTest::newRow("another run abandoned") << QByteArray() << true;
+        QTest::newRow("another script accepted") << other.bytes();
     }
 
     void theExportWritesThePassationAsReported()
     {
         QFETCH(QByteArray, later);
-        QFETCH(bool, laterRun);
         load(couleurs());
         m_qcm->CheckIdent->setChecked(true);
         m_qcm->CheckChrono->setChecked(true);
@@ -550,13 +547,7 @@ private slots:
         });
         closeEditor();
 
-        if (laterRun) {
-            lancer();
-            identify([](WinIdent *d) { d->EditNom->setText(QStringLiteral("Martin")); });
-            GuiTest::drive<WinLanceQCM>([](WinLanceQCM *w) { QTest::mouseClick(w->BoutQuit, Qt::LeftButton); });
-        } else {
-            m_fx->loadScript(later);
-        }
+        m_fx->loadScript(later);
         QVERIFY(m_qcm->ButExport->isEnabled());
         const QString path = m_fx->dir.filePath(QStringLiteral("r.csv"));
         m_fx->dialogs.saveFiles.enqueue(path);
@@ -565,6 +556,29 @@ private slots:
         QCOMPARE(GuiTest::readFile(path),
                  QByteArray("Vernalix\n\nCouleurs\nTest\n\nMarie Durand 01/03/2016 05/03/2024\n\n"
                             ",Notes,N1,Temps \n,Scores,1,00 : 00 : 42\n,Max,1\n"));
+    }
+
+    // An abandoned run after a completed one leaves "Exporter" enabled; the
+    // export then writes what the abandoned run left, not the earlier scores.
+    void abandonAfterACompletedRunExportsItsZeros()
+    {
+        load(couleurs());
+        lancer();
+        identify();
+        answer({1});
+        closeEditor();
+        QVERIFY(m_qcm->ButExport->isEnabled());
+        lancer();
+        identify([](WinIdent *d) { d->EditNom->setText(QStringLiteral("Martin")); });
+        GuiTest::drive<WinLanceQCM>([](WinLanceQCM *w) { QTest::mouseClick(w->BoutQuit, Qt::LeftButton); });
+        m_fx->loadScript(ScriptFixture::small().bytes());
+        QVERIFY(m_qcm->ButExport->isEnabled());
+        const QString path = m_fx->dir.filePath(QStringLiteral("r.csv"));
+        m_fx->dialogs.saveFiles.enqueue(path);
+        QTest::mouseClick(m_qcm->ButExport, Qt::LeftButton);
+        const QByteArray written = GuiTest::readFile(path);
+        QVERIFY(written.startsWith("Vernalix\n\nCouleurs\n"));
+        QVERIFY(written.endsWith(",Notes,N1\n,Scores,0\n,Max,0\n"));
     }
 
     // A refused script leaves values of two scripts, or a count out of
