@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "FileTypes.h"
+#include "ShowAndWait.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -46,7 +47,8 @@ QString withExtension(const QString &path, const QString &filter, const QString 
 }
 
 // Modal to the whole program, so that nothing acts on the document while the
-// task runs; the bar moving keeps every window drawn.
+// task runs; the bar moving keeps every window drawn, but lets no waiting
+// handler go on under the task.
 class ProgressDialogWindow : public ProgressWindow
 {
 public:
@@ -71,13 +73,18 @@ public:
     }
 
 private:
+    HoldResumes m_hold;
     QProgressDialog m_dialog;
 };
 
 } // namespace
 
+// Each modal dialog runs its own event loop over the code that asked: no
+// waiting handler goes on inside it (HoldResumes), whatever window it would
+// close.
 void Dialogs::message(const MessageSpec &request)
 {
+    const HoldResumes hold;
     QMessageBox box(parentWindow());
     box.setIcon(toQt(request.icon));
     box.setWindowTitle(request.title.isEmpty() ? QStringLiteral(" ") : request.title);
@@ -88,6 +95,7 @@ void Dialogs::message(const MessageSpec &request)
 
 Answer Dialogs::ask(const QuestionSpec &request)
 {
+    const HoldResumes hold;
     QMessageBox box(parentWindow());
     box.setIcon(toQt(request.icon));
     box.setWindowTitle(request.title.isEmpty() ? QStringLiteral(" ") : request.title);
@@ -116,12 +124,14 @@ Answer Dialogs::ask(const QuestionSpec &request)
 
 QString Dialogs::openFile(const QString &filter)
 {
+    const HoldResumes hold;
     return QFileDialog::getOpenFileName(parentWindow(), QString(), QString(),
                                         FileTypes1::dialogFilters(filter).join(QStringLiteral(";;")));
 }
 
 QString Dialogs::saveFile(const QString &defaultName, const QString &filter)
 {
+    const HoldResumes hold;
     const QStringList filters = FileTypes1::dialogFilters(filter);
     QString chosen = filters.value(0);
     const QString path = QFileDialog::getSaveFileName(parentWindow(), QString(), defaultName,
@@ -131,6 +141,7 @@ QString Dialogs::saveFile(const QString &defaultName, const QString &filter)
 
 std::optional<QColor> Dialogs::pickColor(const QColor &initial, const QString &prompt)
 {
+    const HoldResumes hold;
     const QColor c = QColorDialog::getColor(initial, parentWindow(), prompt);
     if (!c.isValid())
         return std::nullopt;
@@ -139,12 +150,14 @@ std::optional<QColor> Dialogs::pickColor(const QColor &initial, const QString &p
 
 bool Dialogs::pageSetup(QPrinter *printer)
 {
+    const HoldResumes hold;
     QPageSetupDialog dialog(printer, nullptr);
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool Dialogs::print(QPrinter *printer)
 {
+    const HoldResumes hold;
     QPrintDialog dialog(printer, parentWindow());
     return dialog.exec() == QDialog::Accepted;
 }

@@ -133,16 +133,17 @@ void WinZERI::showPupil()
 
 void WinZERI::ButCharger_Action()
 {
+    const QPointer<WinZERI> self(this);
     closeEditor();
     const QString path = Dialogs::current().openFile(QStringLiteral("text"));
-    if (path.isEmpty())
+    // The question and the open dialog let the program run meanwhile.
+    if (path.isEmpty() || !self || self->isClosed())
         return;
     const TranscriptionFile::Load load = TranscriptionFile::readFile(path, Data);
     if (!load.ok) {
         Dialogs::show(load.error, TranscriptionFile::ErrorTitle);
         return;
     }
-    const QPointer<WinZERI> self(this);
     for (const QString &message : load.messages)
         Dialogs::show(message);
     if (!self || self->isClosed())
@@ -179,6 +180,8 @@ QCoro::Task<> WinZERI::enterTranscription(bool edition)
         co_return;
 
     closeEditor();
+    if (!self || self->isClosed())
+        co_return; // gone while the editor asked about its text
     entry->Abandon = true;
     const QRect over = geometry();
     WinCreerDICT *texts = sharedInstance<WinCreerDICT>([entry, over](WinCreerDICT *w) {

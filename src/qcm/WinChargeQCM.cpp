@@ -208,13 +208,15 @@ QCoro::Task<> WinChargeQCM::openWizard()
 
 QCoro::Task<> WinChargeQCM::ButCharger_Action()
 {
+    const QPointer<WinChargeQCM> self(this);
     const bool withSheet = CheckFPassation->isChecked();
     // The sheet goes into a fresh editor: the open one closes first, through
     // its question, even when no file is then chosen.
     if (withSheet)
         closeEditor();
     const QString path = Dialogs::current().openFile(QStringLiteral("text"));
-    if (path.isEmpty())
+    // The question and the open dialog let the program run meanwhile.
+    if (path.isEmpty() || !self || self->isClosed())
         co_return;
     const ScriptReader::Outcome outcome = ScriptReader::readFile(path, qcm());
     if (!outcome.accepted()) {
@@ -261,6 +263,8 @@ QCoro::Task<> WinChargeQCM::ButLancer_Action()
     setBusy(true);
     Passation::start(*data);
     closeEditor();
+    if (!self || self->isClosed())
+        co_return; // gone while the editor asked about its text
     if (CheckAge->isChecked())
         CheckIdent->setChecked(true);
 
