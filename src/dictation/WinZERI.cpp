@@ -135,8 +135,11 @@ void WinZERI::ButCharger_Action()
 {
     const QPointer<WinZERI> self(this);
     closeEditor();
+    // The editor's question and the open dialog let the program run
+    // meanwhile: this window may be gone when either returns.
+    if (!self || self->isClosed())
+        return;
     const QString path = Dialogs::current().openFile(QStringLiteral("text"));
-    // The question and the open dialog let the program run meanwhile.
     if (path.isEmpty() || !self || self->isClosed())
         return;
     const TranscriptionFile::Load load = TranscriptionFile::readFile(path, Data);

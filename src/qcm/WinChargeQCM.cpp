@@ -214,8 +214,11 @@ QCoro::Task<> WinChargeQCM::ButCharger_Action()
     // its question, even when no file is then chosen.
     if (withSheet)
         closeEditor();
+    // The editor's question and the open dialog let the program run
+    // meanwhile: this window may be gone when either returns.
+    if (!self || self->isClosed())
+        co_return;
     const QString path = Dialogs::current().openFile(QStringLiteral("text"));
-    // The question and the open dialog let the program run meanwhile.
     if (path.isEmpty() || !self || self->isClosed())
         co_return;
     const ScriptReader::Outcome outcome = ScriptReader::readFile(path, qcm());

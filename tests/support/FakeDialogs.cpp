@@ -29,6 +29,8 @@ void FakeDialogs::message(const MessageSpec &request)
 Answer FakeDialogs::ask(const QuestionSpec &request)
 {
     questions << request;
+    if (onQuestion)
+        onQuestion(request);
     return answers.isEmpty() ? Answer::Alternate : answers.dequeue();
 }
 
