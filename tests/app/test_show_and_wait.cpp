@@ -308,8 +308,9 @@ private slots:
         GuiTest::settle();
         QCOMPARE(g_resumed, resumedAfter);
         QCOMPARE(FrameProbe::live, 0);
+        AskingWindow::refuse = false;
         if (AskingWindow *still = existingInstance<AskingWindow>())
-            still->deleteLater();
+            still->close();
     }
 
     // A modal dialog runs its own event loop over the code that opened it;
