@@ -147,11 +147,6 @@ void allowWaitsAgain()
     g_waitsEnded = false;
 }
 
-bool waitsEnded()
-{
-    return g_waitsEnded;
-}
-
 int waitingHandlers()
 {
     return int(g_waiting.size());

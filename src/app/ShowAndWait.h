@@ -81,6 +81,5 @@ public:
 void endAllWaits();
 // Tests, after they ended every wait, let the next test wait again.
 void allowWaitsAgain();
-bool waitsEnded();
 // Handlers suspended at a wait, their window ended or not.
 int waitingHandlers();
