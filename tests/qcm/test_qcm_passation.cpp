@@ -447,19 +447,10 @@ private slots:
     }
 
     // Ctrl+Q with the age calculator and an editor holding typed text open
-    // and a timed run on item 1: item 1 closes first, then the editor asks.
-    void aQuitDuringARunLetsNoItemFollow_data()
-    {
-        QTest::addColumn<Answer>("editorAnswer");
-        QTest::addColumn<bool>("quits");
-        QTest::newRow("editor keeps its text: no quit") << Answer::Cancel << false;
-        QTest::newRow("editor lets its text go: quit") << Answer::Alternate << true;
-    }
-
+    // and a timed run on item 1: item 1 closes first, then the editor asks
+    // (with no "Annuler" while the QCM window is open), and the quit goes on.
     void aQuitDuringARunLetsNoItemFollow()
     {
-        QFETCH(Answer, editorAnswer);
-        QFETCH(bool, quits);
         load(items(2, 2));
         m_qcm->CheckChrono->setChecked(true);
         ToolbarMain *toolbar = winMain()->ToolbarMain1;
@@ -471,7 +462,6 @@ private slots:
         identify();
         QCOMPARE(itemWindow()->QCMTitre->text(), QStringLiteral("Item 1"));
 
-        m_fx->dialogs.answers << editorAnswer;
         bool asked = false;
         bool itemWhileAsking = true;
         m_fx->dialogs.onQuestion = [&](const QuestionSpec &) {
@@ -479,27 +469,16 @@ private slots:
             GuiTest::settle(); // the question's own loop
             itemWhileAsking = itemWindow() != nullptr;
         };
-        QCOMPARE(quitProgram(), quits);
+        QVERIFY(quitProgram());
         m_fx->dialogs.onQuestion = nullptr;
         QVERIFY(asked);
         QVERIFY(!itemWhileAsking);
-
-        if (quits) {
-            // Every waiting handler (age calculator, editor, run) is gone
-            // with the quit, before any event could run.
-            QCOMPARE(waitingHandlers(), 0);
-            GuiTest::settle();
-            QVERIFY(!itemWindow());
-            m_qcm = nullptr;
-            return;
-        }
-        // Refused: the run goes on as item 1's close says, unanswered.
-        QVERIFY(!itemWindow());
+        // Every waiting handler (age calculator, editor, run) is gone with
+        // the quit, before any event could run.
+        QCOMPARE(waitingHandlers(), 0);
         GuiTest::settle();
-        QVERIFY(itemWindow());
-        QCOMPARE(itemWindow()->QCMTitre->text(), QStringLiteral("Item 2"));
-        QVERIFY(!m_qcm->qcm().RepBIT.at(0) && !m_qcm->qcm().RepBIT.at(1));
-        QVERIFY(existingInstance<WinText>());
+        QVERIFY(!itemWindow());
+        m_qcm = nullptr;
     }
 
     void timedRunWithIdentityReportAndExports()
