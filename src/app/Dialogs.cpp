@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "FileTypes.h"
+#include "ShowAndWait.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -45,7 +46,8 @@ QString extensionOf(const QString &filter, const QString &chosenFilter)
 }
 
 // Modal to the whole program, so that nothing acts on the document while the
-// task runs; the bar moving keeps every window drawn.
+// task runs; the bar moving keeps every window drawn, but lets no waiting
+// handler go on under the task.
 class ProgressDialogWindow : public ProgressWindow
 {
 public:
@@ -70,13 +72,18 @@ public:
     }
 
 private:
+    HoldResumes m_hold;
     QProgressDialog m_dialog;
 };
 
 } // namespace
 
+// Each modal dialog runs its own event loop over the code that asked: no
+// waiting handler goes on inside it (HoldResumes), whatever window it would
+// close.
 void Dialogs::message(const MessageSpec &request)
 {
+    const HoldResumes hold;
     QMessageBox box(parentWindow());
     box.setIcon(toQt(request.icon));
     box.setWindowTitle(request.title.isEmpty() ? QStringLiteral(" ") : request.title);
@@ -89,6 +96,7 @@ void Dialogs::message(const MessageSpec &request)
 
 Answer Dialogs::ask(const QuestionSpec &request)
 {
+    const HoldResumes hold;
     QMessageBox box(parentWindow());
     box.setIcon(toQt(request.icon));
     box.setWindowTitle(request.title.isEmpty() ? QStringLiteral(" ") : request.title);
@@ -120,12 +128,14 @@ Answer Dialogs::ask(const QuestionSpec &request)
 
 QString Dialogs::openFile(const QString &filter)
 {
+    const HoldResumes hold;
     return QFileDialog::getOpenFileName(parentWindow(), QString(), QString(),
                                         FileTypes1::dialogFilters(filter).join(QStringLiteral(";;")));
 }
 
 QString Dialogs::saveFile(const QString &defaultName, const QString &filter)
 {
+    const HoldResumes hold;
     QFileDialog dialog(parentWindow());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(FileTypes1::dialogFilters(filter));
@@ -150,6 +160,7 @@ QString Dialogs::saveFile(const QString &defaultName, const QString &filter)
 
 std::optional<QColor> Dialogs::pickColor(const QColor &initial, const QString &prompt)
 {
+    const HoldResumes hold;
     const QColor c = QColorDialog::getColor(initial, parentWindow(), prompt);
     if (!c.isValid())
         return std::nullopt;
@@ -158,12 +169,14 @@ std::optional<QColor> Dialogs::pickColor(const QColor &initial, const QString &p
 
 bool Dialogs::pageSetup(QPrinter *printer)
 {
+    const HoldResumes hold;
     QPageSetupDialog dialog(printer, nullptr);
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool Dialogs::print(QPrinter *printer)
 {
+    const HoldResumes hold;
     QPrintDialog dialog(printer, parentWindow());
     return dialog.exec() == QDialog::Accepted;
 }

@@ -229,6 +229,9 @@ bool quitProgram()
     if (VxWindow::appQuitting())
         return false;
     VxWindow::setAppQuitting(true);
+    // No handler whose window closes here goes on before the quit is
+    // settled: refused, they go on afterwards; certain, they are unwound.
+    const HoldResumes hold;
     // Newest windows first, so that a document window asks before the tool
     // that showed it; the main window (no close box) is left for last. The
     // list of top-level widgets comes in no particular order: sort it.
@@ -255,8 +258,10 @@ bool quitProgram()
     }
     // Still quitting while Qt closes what is left (the main window among
     // them), so that no window asks again; and no handler that waited on a
-    // window goes on with the program ending under it.
-    setWaitsEnded(true);
+    // window goes on with the program ending under it: each is unwound now,
+    // while the application object and its windows still exist, since no
+    // queued call runs once the event loop has returned.
+    endAllWaits();
     QCoreApplication::quit();
     VxWindow::setAppQuitting(false);
     return true;

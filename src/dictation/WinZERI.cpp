@@ -154,16 +154,20 @@ void WinZERI::showPupil()
 
 void WinZERI::ButCharger_Action()
 {
+    const QPointer<WinZERI> self(this);
     closeEditor();
+    // The editor's question and the open dialog let the program run
+    // meanwhile: this window may be gone when either returns.
+    if (!self || self->isClosed())
+        return;
     const QString path = Dialogs::current().openFile(QStringLiteral("text"));
-    if (path.isEmpty())
+    if (path.isEmpty() || !self || self->isClosed())
         return;
     const TranscriptionFile::Load load = TranscriptionFile::readFile(path, Data);
     if (!load.ok) {
         Dialogs::show(load.error, TranscriptionFile::ErrorTitle);
         return;
     }
-    const QPointer<WinZERI> self(this);
     for (const QString &message : load.messages)
         Dialogs::show(message);
     if (!self || self->isClosed())
@@ -208,6 +212,8 @@ QCoro::Task<> WinZERI::enterTranscription(bool edition)
     }
 
     closeEditor();
+    if (!self || self->isClosed())
+        co_return; // gone while the editor asked about its text
     entry->Abandon = true;
     const QRect over = geometry();
     WinCreerDICT *texts = freshInstance<WinCreerDICT>([entry, over](WinCreerDICT *w) {

@@ -1,5 +1,7 @@
 #include "DocumentPrinter.h"
 
+#include "app/ShowAndWait.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QPainter>
@@ -59,6 +61,9 @@ Result print(const QTextDocument &document, QPrinter *printer, const PrintRules:
     if (blocks.isEmpty())
         return result;
 
+    // Other windows get a turn between pages; no waiting handler goes on in
+    // it, as it could close the editor whose pages are going out.
+    const HoldResumes hold;
     QPainter painter;
     if (!painter.begin(printer)) {
         result.ok = false;

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -582,6 +583,10 @@ void WinText::OpenFromMain(const QString &questionTitle)
 
 void WinText::openDocument(const QString &questionTitle, bool fromMainWindow)
 {
+    // Each dialog below lets the program run meanwhile: this editor may be
+    // gone when one returns.
+    const QPointer<WinText> self(this);
+    const auto gone = [&self] { return !self || self->isClosed(); };
     if (TextHasChanged) {
         QuestionSpec q;
         q.icon = MsgIcon::Caution;
@@ -593,17 +598,19 @@ void WinText::openDocument(const QString &questionTitle, bool fromMainWindow)
         q.alternateButton = QStringLiteral("Continuer");
         q.showCancel = true;
         const Answer answer = Dialogs::current().ask(q);
-        if (answer == Answer::Cancel)
+        if (answer == Answer::Cancel || gone())
             return;
         if (answer == Answer::Action) {
             SaveFile(windowTitle(), false);
+            if (gone())
+                return;
             if (TextHasChanged)
                 return; // the save did not happen: keep the text rather than lose it
         }
     }
 
     const QString path = Dialogs::current().openFile(filterFor(IsRtf));
-    if (path.isEmpty())
+    if (path.isEmpty() || gone())
         return;
     const DocumentFile::Loaded file = DocumentFile::read(path);
     if (!file.ok) {
@@ -623,7 +630,7 @@ void WinText::openDocument(const QString &questionTitle, bool fromMainWindow)
     const std::unique_ptr<ProgressWindow> progress = Dialogs::current().progress(
         QStringLiteral("Ouverture de %1…").arg(QFileInfo(path).fileName()));
     DocumentFile::Built built = DocumentFile::build(file.bytes, paragraph, progress->progress());
-    if (!built.document)
+    if (!built.document || gone())
         return;
     if (fromMainWindow && built.isRtf && DocumentRules::isQcmScript(built.document->begin().text())) {
         // A QCM script is shown as the plain text it is on disk, even when a

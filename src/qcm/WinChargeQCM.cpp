@@ -221,13 +221,18 @@ QCoro::Task<> WinChargeQCM::openWizard()
 
 QCoro::Task<> WinChargeQCM::ButCharger_Action()
 {
+    const QPointer<WinChargeQCM> self(this);
     const bool withSheet = CheckFPassation->isChecked();
     // The sheet goes into a fresh editor: the open one closes first, through
     // its question, even when no file is then chosen.
     if (withSheet)
         closeEditor();
+    // The editor's question and the open dialog let the program run
+    // meanwhile: this window may be gone when either returns.
+    if (!self || self->isClosed())
+        co_return;
     const QString path = Dialogs::current().openFile(QStringLiteral("text"));
-    if (path.isEmpty())
+    if (path.isEmpty() || !self || self->isClosed())
         co_return;
     const ScriptReader::Outcome outcome = ScriptReader::readFile(path, qcm());
     if (!outcome.accepted()) {
@@ -286,6 +291,8 @@ QCoro::Task<> WinChargeQCM::ButLancer_Action()
     Passation::start(*data);
     m_runTime = {};
     closeEditor();
+    if (!self || self->isClosed())
+        co_return; // gone while the editor asked about its text
     if (CheckAge->isChecked())
         CheckIdent->setChecked(true);
 

@@ -6,9 +6,14 @@
 #include "app/VxWindow.h"
 #include "support/GuiTestSupport.h"
 
+#include "app/Dialogs.h"
+
+#include <QApplication>
 #include <QCoroTask>
+#include <QDialog>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -77,6 +82,59 @@ struct ToolWindow : VxWindow {
     }
 };
 
+// Lives in a handler's coroutine frame: the count of live ones says how many
+// frames are still there.
+struct FrameProbe {
+    static inline int live = 0;
+    FrameProbe() { ++live; }
+    ~FrameProbe() { --live; }
+    FrameProbe(const FrameProbe &) = delete;
+};
+
+QCoro::Task<> probedWait(VxWindow *window, QString name)
+{
+    const FrameProbe probe;
+    co_await showAndWait(window);
+    g_resumed << name;
+}
+
+// A handler that waits inside a step of its own: two frames.
+QCoro::Task<> probedNestedWait(VxWindow *window, QString name)
+{
+    const FrameProbe probe;
+    co_await probedWait(window, name + QStringLiteral(" (step)"));
+    g_resumed << name;
+}
+
+// Shows one of the program's modal dialogs, the real one, and waits for it
+// to be closed.
+void runRealDialog(const QString &kind)
+{
+    Dialogs &real = Dialogs::current();
+    if (kind == QLatin1String("message"))
+        real.message({QStringLiteral("Un message"), QString(), MsgIcon::Note});
+    else if (kind == QLatin1String("question"))
+        real.ask({MsgIcon::Caution, QString(), QStringLiteral("Une question ?"), QString(),
+                  QStringLiteral("Sauvegarder"), QStringLiteral("Continuer")});
+    else if (kind == QLatin1String("open"))
+        real.openFile(QStringLiteral("text"));
+    else
+        real.saveFile(QStringLiteral("Nouveau"), QStringLiteral("text"));
+}
+
+// A window whose close asks, as a close question does: the event loop turns
+// while it asks, and it says what had gone on by then.
+struct AskingWindow : VxWindow {
+    static inline bool refuse = false;
+    static inline QStringList resumedWhileAsking;
+    bool Event_CancelClose(bool) override
+    {
+        GuiTest::settle();
+        resumedWhileAsking = g_resumed;
+        return refuse;
+    }
+};
+
 } // namespace
 
 class TestShowAndWait : public QObject
@@ -86,6 +144,7 @@ private slots:
     void init()
     {
         g_resumed.clear();
+        FrameProbe::live = 0;
         ToolWindow::wroteAfterWait = 0;
         ToolWindow::endedQuietly = 0;
     }
@@ -199,6 +258,101 @@ private slots:
         QVERIFY(g_resumed.isEmpty());
         QCOMPARE(ToolWindow::endedQuietly + ToolWindow::wroteAfterWait, 0);
         QVERIFY(!existingInstance<WindowA>() && !existingInstance<WindowB>());
+    }
+
+    // The program runs no event after its quit: whatever a waiting handler
+    // holds must be freed by the quit itself.
+    void aQuitFreesEveryWaitingHandlerAtOnce()
+    {
+        probedWait(openShared("A"), "A");
+        probedNestedWait(openShared("B"), "B");
+        probedWait(openShared("C"), "C");
+        // C's wait has ended but the handler has not gone on yet.
+        existing("C")->close();
+        QCOMPARE(FrameProbe::live, 4);
+        QCOMPARE(waitingHandlers(), 3);
+
+        QVERIFY(quitProgram());
+        QCOMPARE(FrameProbe::live, 0);
+        QCOMPARE(waitingHandlers(), 0);
+        QVERIFY(g_resumed.isEmpty());
+        // A wait begun after the quit ends at once.
+        probedWait(sharedInstance<WindowA>(), "late");
+        QCOMPARE(FrameProbe::live, 0);
+        GuiTest::settle();
+        QVERIFY(g_resumed.isEmpty());
+    }
+
+    // The quit asks each window in turn; none of the handlers whose window
+    // it has closed goes on before the quit is settled.
+    void noHandlerGoesOnWhileTheQuitAsks_data()
+    {
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<QStringList>("resumedAfter");
+        QTest::newRow("quit refused: they go on after it") << true << QStringList{"B", "A"};
+        QTest::newRow("quit goes on: they are unwound") << false << QStringList();
+    }
+
+    void noHandlerGoesOnWhileTheQuitAsks()
+    {
+        QFETCH(bool, refuse);
+        QFETCH(QStringList, resumedAfter);
+        AskingWindow::refuse = refuse;
+        AskingWindow::resumedWhileAsking = {QStringLiteral("not asked")};
+        // Built first, so asked last: A and B have closed by then.
+        sharedInstance<AskingWindow>();
+        probedWait(openShared("A"), "A");
+        probedWait(openShared("B"), "B");
+        QCOMPARE(quitProgram(), !refuse);
+        QCOMPARE(AskingWindow::resumedWhileAsking, QStringList());
+        GuiTest::settle();
+        QCOMPARE(g_resumed, resumedAfter);
+        QCOMPARE(FrameProbe::live, 0);
+        AskingWindow::refuse = false;
+        if (AskingWindow *still = existingInstance<AskingWindow>())
+            still->close();
+    }
+
+    // A modal dialog runs its own event loop over the code that opened it;
+    // a handler that went on there could delete that code's window under the
+    // dialog. Its wait may end before the dialog opens, in the same pass of
+    // the event loop, or while it is open.
+    void aHandlerNeverGoesOnInsideAModalDialog_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("endedBeforeItOpens");
+        for (const char *dialog : {"message", "question", "open", "save"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, ended before").arg(dialog))) << dialog << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, ended while open").arg(dialog))) << dialog << false;
+        }
+    }
+
+    void aHandlerNeverGoesOnInsideAModalDialog()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(bool, endedBeforeItOpens);
+        showThenLog(openShared("A"), "A");
+        if (endedBeforeItOpens)
+            existing("A")->close();
+        bool dialogSeen = false;
+        QStringList resumedInside{QStringLiteral("never looked")};
+        QTimer::singleShot(0, [&] {
+            auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            dialogSeen = modal != nullptr;
+            if (!endedBeforeItOpens)
+                existing("A")->close();
+            GuiTest::settle();
+            resumedInside = g_resumed;
+            if (modal)
+                modal->reject();
+        });
+        runRealDialog(dialog);
+        QVERIFY(dialogSeen);
+        QCOMPARE(resumedInside, QStringList());
+        // Not on the dialog's way out either: from the event loop.
+        QCOMPARE(g_resumed, QStringList());
+        GuiTest::settle();
+        QCOMPARE(g_resumed, QStringList{"A"});
     }
 
     void aRefusedQuitLetsTheClosedWindowsHandlersGoOn()

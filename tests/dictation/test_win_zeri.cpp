@@ -400,6 +400,21 @@ private slots:
         QCOMPARE(shown(m_zeri), beforeShown);
     }
 
+    // The window closed while the editor asks about its text: "Charger"
+    // stops there, with no open dialog and nothing read.
+    void chargerStopsWhenTheWindowClosedDuringTheEditorsQuestion()
+    {
+        openEditor(QStringLiteral("brouillon"), true);
+        m_fx->dialogs.onQuestion = [this](const QuestionSpec &) {
+            m_fx->dialogs.onQuestion = nullptr;
+            m_zeri->close();
+        };
+        click(m_zeri->ButCharger);
+        QCOMPARE(m_fx->dialogs.questions.size(), 1);
+        QVERIFY(m_fx->dialogs.openFilters.isEmpty());
+        QVERIFY(!existingInstance<WinZERI>());
+    }
+
     void chargerUnreadableOrCancelled()
     {
         hold();

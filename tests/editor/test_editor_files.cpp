@@ -102,6 +102,23 @@ private slots:
             << false << QList<Answer>{} << QStringList{} << "absent.rtf" << false << true;
     }
 
+    // The editor closed while it asks about its text before an open: no
+    // open dialog follows, whatever the answer.
+    void anEditorClosedDuringItsOpenQuestionOpensNothing()
+    {
+        WinText *e = editor();
+        e->TextField->setPlainText(QStringLiteral("brouillon"));
+        e->TextHasChanged = true;
+        m_fx->dialogs.onQuestion = [this, e](const QuestionSpec &) {
+            m_fx->dialogs.onQuestion = nullptr;
+            e->close(); // its own question answers "Continuer"
+        };
+        openFrom(From::MainToolbar);
+        QCOMPARE(m_fx->dialogs.questions.size(), 2);
+        QVERIFY(m_fx->dialogs.openFilters.isEmpty());
+        QVERIFY(!existingInstance<WinText>());
+    }
+
     void open()
     {
         QFETCH(bool, changed);

@@ -6,7 +6,9 @@
 
 #include "app/Cp1252.h"
 #include "app/ElidedLabel.h"
+#include "app/MenuBarMain.h"
 #include "app/SharedInstance.h"
+#include "app/ShowAndWait.h"
 #include "app/ToolbarMain.h"
 #include "app/WinChrono.h"
 #include "app/WinMain.h"
@@ -19,14 +21,18 @@
 #include "support/GuiTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
 #include <QTextEdit>
+#include <QScopeGuard>
+#include <QTimer>
 
 #include <memory>
 
@@ -401,6 +407,81 @@ private slots:
         WinText *report = existingInstance<WinText>();
         QVERIFY(report && report != opened);
         QVERIFY(report->TextField->toPlainText().startsWith(QStringLiteral("Couleurs\n")));
+    }
+
+    // The item's "OK" and the toolbar's "Ouvrir" in one pass of the event
+    // loop: the run goes on, and its report replaces the editor, only once
+    // the (real) open dialog has closed, never under it.
+    void theReportWaitsForAnOpenDialogOpenedInTheSamePass()
+    {
+        load(items(3, 2));
+        lancer();
+        identify();
+        answer({1});
+        answer({2});
+        ToolbarMain *toolbar = winMain()->ToolbarMain1;
+        toolbar->ToolCalepin->trigger();
+        const QPointer<WinText> editor = existingInstance<WinText>();
+        WinLanceQCM *item3 = itemWindow();
+        QVERIFY(editor && item3);
+
+        Dialogs::setCurrent(nullptr);
+        const auto fakeBack = qScopeGuard([this] { Dialogs::setCurrent(&m_fx->dialogs); });
+        bool dialogSeen = false;
+        bool editorReplacedMeanwhile = true;
+        QTimer::singleShot(0, [&] {
+            auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            dialogSeen = modal != nullptr;
+            GuiTest::settle();
+            editorReplacedMeanwhile = !editor || editor->isClosed() || existingInstance<WinText>() != editor;
+            if (modal)
+                modal->reject();
+        });
+        QTest::mouseClick(item3->PushButton1, Qt::LeftButton);
+        toolbar->ToolOpen->trigger();
+        QVERIFY(dialogSeen);
+        QVERIFY(!editorReplacedMeanwhile);
+
+        GuiTest::settle();
+        WinText *report = existingInstance<WinText>();
+        QVERIFY(report && report != editor);
+        QVERIFY(report->TextField->toPlainText().startsWith(QStringLiteral("Couleurs\n")));
+        QVERIFY(m_qcm->ButExport->isEnabled());
+    }
+
+    // Ctrl+Q with the age calculator and an editor holding typed text open
+    // and a timed run on item 1: item 1 closes first, then the editor asks
+    // (with no "Annuler" while the QCM window is open), and the quit goes on.
+    void aQuitDuringARunLetsNoItemFollow()
+    {
+        load(items(2, 2));
+        m_qcm->CheckChrono->setChecked(true);
+        ToolbarMain *toolbar = winMain()->ToolbarMain1;
+        toolbar->ToolAge->trigger();
+        lancer();
+        // Opened during the identification: older than item 1.
+        toolbar->ToolCalepin->trigger();
+        existingInstance<WinText>()->TextField->insertPlainText(QStringLiteral("mes notes"));
+        identify();
+        QCOMPARE(itemWindow()->QCMTitre->text(), QStringLiteral("Item 1"));
+
+        bool asked = false;
+        bool itemWhileAsking = true;
+        m_fx->dialogs.onQuestion = [&](const QuestionSpec &) {
+            asked = true;
+            GuiTest::settle(); // the question's own loop
+            itemWhileAsking = itemWindow() != nullptr;
+        };
+        QVERIFY(quitProgram());
+        m_fx->dialogs.onQuestion = nullptr;
+        QVERIFY(asked);
+        QVERIFY(!itemWhileAsking);
+        // Every waiting handler (age calculator, editor, run) is gone with
+        // the quit, before any event could run.
+        QCOMPARE(waitingHandlers(), 0);
+        GuiTest::settle();
+        QVERIFY(!itemWindow());
+        m_qcm = nullptr;
     }
 
     void timedRunWithIdentityReportAndExports()

@@ -248,6 +248,23 @@ private slots:
         QTest::newRow("cancelled") << QByteArray() << false;
     }
 
+    // The QCM window closed while the editor asks about its text: "Charger"
+    // stops there, with no open dialog and nothing read.
+    void closedDuringTheEditorsQuestionLoadsNothing()
+    {
+        m_qcm->CheckFPassation->setChecked(true);
+        openEditorWithChanges();
+        m_fx->dialogs.onQuestion = [this](const QuestionSpec &) {
+            m_fx->dialogs.onQuestion = nullptr;
+            m_qcm->close();
+        };
+        QTest::mouseClick(m_qcm->ButCharger, Qt::LeftButton);
+        QCOMPARE(m_fx->dialogs.questions.size(), 1);
+        QVERIFY(m_fx->dialogs.openFilters.isEmpty());
+        QVERIFY(!existingInstance<WinChargeQCM>());
+        m_qcm = nullptr;
+    }
+
     void sheet()
     {
         QFETCH(QByteArray, script);

@@ -29,6 +29,8 @@ void FakeDialogs::message(const MessageSpec &request)
 Answer FakeDialogs::ask(const QuestionSpec &request)
 {
     questions << request;
+    if (onQuestion)
+        onQuestion(request);
     if (!answers.isEmpty())
         return answers.dequeue();
     return request.alternateButton.isEmpty() ? Answer::Cancel : Answer::Alternate;

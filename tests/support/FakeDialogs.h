@@ -41,6 +41,8 @@ public:
     int cancelProgressAtStep = -1;
     // Runs when a message is shown (to check what the windows look like then).
     std::function<void(const MessageSpec &)> onMessage;
+    // Runs when a question is asked, before it is answered.
+    std::function<void(const QuestionSpec &)> onQuestion;
     // Runs when the print dialog is shown: the test may set up the printer
     // (for instance to print into a PDF file).
     std::function<void(QPrinter *)> onPrint;

@@ -21,7 +21,7 @@ void closeAllWindows()
 {
     // Handlers still waiting end here, as when the program quits: none goes
     // on into the next test.
-    setWaitsEnded(true);
+    endAllWaits();
     for (int round = 0; round < 3; ++round) {
         QList<QPointer<VxWindow>> open;
         for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -40,7 +40,7 @@ void closeAllWindows()
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    setWaitsEnded(false);
+    allowWaitsAgain();
 }
 
 QAction *menuItem(VxWindow *window, const QString &name)
