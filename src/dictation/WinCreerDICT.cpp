@@ -5,6 +5,7 @@
 #include "dictation/DictationTexts.h"
 #include "dictation/SpellCheck.h"
 #include "dictation/TextHelpers.h"
+#include "editor/DocumentFile.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -117,6 +118,11 @@ QTextEdit *WinCreerDICT::textPart(int text) const
     return text >= 1 && text <= 5 ? parts[text - 1] : nullptr;
 }
 
+QString WinCreerDICT::typedText(int text) const
+{
+    return DocumentFile::plainText(*textPart(text)->document(), QStringLiteral("\n"));
+}
+
 void WinCreerDICT::Event_Open()
 {
     const DictationData none;
@@ -142,12 +148,12 @@ void WinCreerDICT::Event_Open()
 void WinCreerDICT::ButCont_Action()
 {
     for (int k = 1; k <= 5; ++k)
-        textPart(k)->setPlainText(NettoieTexte(textPart(k)->toPlainText()));
+        textPart(k)->setPlainText(NettoieTexte(typedText(k)));
     DictationData none;
     DictationData &data = Dictation ? *Dictation : none;
     const DictationTexts::ClassTexts texts = DictationTexts::classTexts(data.Classe);
     for (int k = texts.first; k <= texts.last; ++k) {
-        const QString text = textPart(k)->toPlainText();
+        const QString text = typedText(k);
         if (!text.isEmpty()) {
             const DictationTexts::CountCheck check = DictationTexts::checkCount(k, text);
             if (check.message.isEmpty())
@@ -159,7 +165,7 @@ void WinCreerDICT::ButCont_Action()
     }
     if (texts.known()) {
         for (int k = 1; k <= 5; ++k)
-            data.bufPart(k) = texts.contains(k) ? textPart(k)->toPlainText() : QString();
+            data.bufPart(k) = texts.contains(k) ? typedText(k) : QString();
     }
     data.Abandon = false;
     close();

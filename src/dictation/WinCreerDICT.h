@@ -45,6 +45,8 @@ public:
 
     // The area of text 1 to 5.
     QTextEdit *textPart(int text) const;
+    // What the area holds, no-break spaces kept.
+    QString typedText(int text) const;
 
     void ButCont_Action();
     void ButAnnu_Action();

@@ -137,7 +137,7 @@ Result saveRtf(const QString &path, const QTextDocument &source)
     return {r.ok, r.error};
 }
 
-QString plainText(const QTextDocument &source)
+QString plainText(const QTextDocument &source, const QString &lineEnd)
 {
     // QTextDocument::toPlainText would also turn no-break spaces into plain
     // spaces; only the marks between paragraphs and lines become line ends.
@@ -154,9 +154,8 @@ QString plainText(const QTextDocument &source)
             break;
         }
     }
-    const QString eol = TextFiles::endOfLine();
-    if (eol != QLatin1String("\n"))
-        text.replace(QLatin1Char('\n'), eol);
+    if (lineEnd != QLatin1String("\n"))
+        text.replace(QLatin1Char('\n'), lineEnd);
     return text;
 }
 
@@ -168,7 +167,7 @@ Result saveText(const QString &path, const QString &text)
 
 Result saveText(const QString &path, const QTextDocument &source)
 {
-    return saveText(path, plainText(source));
+    return saveText(path, plainText(source, TextFiles::endOfLine()));
 }
 
 } // namespace DocumentFile

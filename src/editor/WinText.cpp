@@ -4,6 +4,7 @@
 #include "app/FileTypes.h"
 #include "app/MenuBarMain.h"
 #include "app/SharedInstance.h"
+#include "app/TextFiles.h"
 #include "app/TextSaveQuestion.h"
 #include "app/ToolbarMain.h"
 #include "app/WinMain.h"
@@ -559,7 +560,7 @@ void WinText::SaveFile(const QString &name, bool saveAs)
     if (IsRtf) {
         r = DocumentFile::saveRtf(target, *TextField->document());
     } else {
-        const QString text = DocumentFile::plainText(*TextField->document());
+        const QString text = DocumentFile::plainText(*TextField->document(), TextFiles::endOfLine());
         if (!mayWriteAsText(text, kEditorTitle))
             return;
         r = DocumentFile::saveText(target, text);

@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "app/Placement.h"
+#include "editor/DocumentFile.h"
 #include "qcm/DesignedControl.h"
 #include "qcm/WizardValues.h"
 
@@ -155,7 +156,7 @@ void WinCreerListe::fill(const ItemEntries &item)
 ItemEntries WinCreerListe::entries() const
 {
     ItemEntries e;
-    e.question = EditQuestion->toPlainText();
+    e.question = DocumentFile::plainText(*EditQuestion->document(), QStringLiteral("\n"));
     const auto choices = choiceFields();
     for (std::size_t c = 0; c < choices.size(); ++c)
         e.choices[c] = choices[c]->text();

@@ -213,6 +213,21 @@ private slots:
             QCOMPARE(m_data->bufPart(k), texts.contains(k) ? rightText(k, QStringLiteral("n")) : QString());
     }
 
+    // A no-break space typed in an area (before "!" or "?", as French
+    // writes) is stored as typed, so that a saved transcription reads back
+    // with the same words.
+    void okKeepsNoBreakSpaces()
+    {
+        WinCreerDICT *w = open(QStringLiteral("CE2"), false);
+        const QString typed = rightText(4, QStringLiteral("n")) + QStringLiteral("\u00a0!");
+        w->textPart(4)->setPlainText(typed);
+        for (int k : {2, 3, 5})
+            w->textPart(k)->setPlainText(rightText(k, QStringLiteral("n")));
+        w->ButCont->click();
+        QVERIFY(w->isClosed());
+        QCOMPARE(m_data->BufPart4, typed);
+    }
+
     void annulerAndCloseBoxStoreNothing_data()
     {
         QTest::addColumn<bool>("closeBox");

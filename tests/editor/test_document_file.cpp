@@ -175,7 +175,7 @@ private slots:
         c.insertText(QString(QChar::LineSeparator) + QStringLiteral("Nom\u00a0: L\u00e9a"));
         c.insertBlock();
         c.insertText(QStringLiteral("fin\u00a0!"));
-        QCOMPARE(DocumentFile::plainText(doc), QStringLiteral("a\u00a0b\nNom\u00a0: L\u00e9a\nfin\u00a0!"));
+        QCOMPARE(DocumentFile::plainText(doc, QStringLiteral("\n")), QStringLiteral("a\u00a0b\nNom\u00a0: L\u00e9a\nfin\u00a0!"));
     }
 
     // A line far longer than a text field can lay out at once becomes

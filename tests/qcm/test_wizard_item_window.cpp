@@ -201,7 +201,8 @@ private slots:
     {
         auto run = newRun("3", {"Total", "Bonus"});
         WinCreerListe *w = itemWindow(run);
-        w->EditQuestion->setPlainText(QStringLiteral("Le ciel\nest ?"));
+        // French puts a no-break space before "?": it is stored as typed.
+        w->EditQuestion->setPlainText(QStringLiteral("Le ciel\nest\u00a0?"));
         QTest::keyClicks(w->EditQuest1, QStringLiteral("bleu"));
         QTest::keyClicks(w->EditQuest3, QStringLiteral("vert"));
         QTest::keyClicks(w->EditNote1, QStringLiteral("1-3"));
@@ -211,7 +212,7 @@ private slots:
         QCOMPARE(w->EditNote2->text(), QStringLiteral("0"));
         QVERIFY(!w->IsBack);
         const QcmData &qcm = run->qcm();
-        QCOMPARE(qcm.TextQCM.at(0), QStringLiteral("Le ciel est ?"));
+        QCOMPARE(qcm.TextQCM.at(0), QStringLiteral("Le ciel est\u00a0?"));
         QCOMPARE(qcm.TextQCM.at(2), QStringLiteral("N/A"));
         QCOMPARE(qcm.RepNote.at(1), QStringLiteral("0"));
         QCOMPARE(qcm.IndexEdition, 4);
