@@ -1,6 +1,7 @@
 #include "WinCreerListe.h"
 
 #include "app/Dialogs.h"
+#include "app/ClickGuard.h"
 #include "app/Placement.h"
 #include "editor/DocumentFile.h"
 #include "qcm/DesignedControl.h"
@@ -89,6 +90,9 @@ WinCreerListe::WinCreerListe(QWidget *parent)
     // Unlike the wizard's first window, this one asks for a maximise box
     // too, though its size stays fixed.
     setWindowFlag(Qt::WindowMaximizeButtonHint);
+    // The next item's window stands where this one stood: the second click
+    // of a double-click on "Suivant" would store that item empty.
+    ignoreClicksRightAfterShow(this);
 }
 
 std::array<QLineEdit *, kMaxChoices> WinCreerListe::choiceFields() const

@@ -6,23 +6,13 @@
 #include "app/SharedInstance.h"
 #include "qcm/WinChargeQCM.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QStyleHints>
 #include <QTest>
 
 QcmWindowFixture::QcmWindowFixture()
-    : systemDoubleClick(QGuiApplication::styleHints()->mouseDoubleClickInterval())
 {
-    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     startMainWindow();
     qcm = sharedInstance<WinChargeQCM>();
-}
-
-QcmWindowFixture::~QcmWindowFixture()
-{
-    GuiTest::closeAllWindows();
-    QGuiApplication::styleHints()->setMouseDoubleClickInterval(systemDoubleClick);
 }
 
 void QcmWindowFixture::loadScript(const QByteArray &bytes, const QString &name)

@@ -11,15 +11,11 @@
 class WinChargeQCM;
 
 // What a QCM window test runs in: the test fixture, the main window and the
-// QCM window open. The system's double-click interval is 0, so that a test
-// may click a window of the passation as soon as it shows; the tests of
-// that interval set their own.
+// QCM window open.
 struct QcmWindowFixture : GuiFixture {
     WinChargeQCM *qcm = nullptr;
-    const int systemDoubleClick;
 
     QcmWindowFixture();
-    ~QcmWindowFixture();
 
     // Writes the script into the test's folder, has the faked open dialog
     // pick it and presses "Charger".

@@ -20,12 +20,14 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 #include <QTextEdit>
 
@@ -356,6 +358,29 @@ private slots:
         QCOMPARE(m_qcm->TitreQCM->text(), title);
         QVERIFY(m_qcm->ButEditer->isEnabled() && m_qcm->ButLancer->isEnabled() && m_qcm->ButCreer->isEnabled());
         QVERIFY(!existingInstance<WinText>());
+    }
+
+    // Each item's window stands where the previous one stood: the second
+    // click of a double-click on "Suivant" must not store the next item empty.
+    void aDoubleClickStoresOneItemOnly()
+    {
+        const int interval = 300;
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(interval);
+        WinCreer *w = creer();
+        typeFirstStep(w, QStringLiteral("Couleurs"), QStringLiteral("2"), {QStringLiteral("Total")});
+        press(w->ButCont);
+        QTest::qWait(interval + 100);
+        typeItem(itemWindow(), QStringLiteral("Le ciel est ?"), {"bleu", "vert"}, {"1"});
+        press(itemWindow()->ButCont);
+        QTest::qWait(100);
+        press(itemWindow()->ButCont);
+        QVERIFY(m_fx->dialogs.messages.isEmpty());
+        QVERIFY(itemWindow() && itemWindow()->EditQuestion->toPlainText().isEmpty());
+
+        QTest::qWait(interval + 100);
+        press(itemWindow()->ButAnnu);
+        QVERIFY(!wizard());
+        QCOMPARE(m_qcm->qcm().NbQ, 1);
     }
 
     void creationHandsTheScriptToTheEditor()
