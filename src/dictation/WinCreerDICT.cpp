@@ -5,7 +5,7 @@
 #include "dictation/DictationTexts.h"
 #include "dictation/SpellCheck.h"
 #include "dictation/TextHelpers.h"
-#include "editor/DocumentFile.h"
+#include "editor/PlainText.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -120,7 +120,7 @@ QTextEdit *WinCreerDICT::textPart(int text) const
 
 QString WinCreerDICT::typedText(int text) const
 {
-    return DocumentFile::plainText(*textPart(text)->document(), QStringLiteral("\n"));
+    return plainTextOf(*textPart(text)->document(), QStringLiteral("\n"));
 }
 
 void WinCreerDICT::Event_Open()

@@ -2,6 +2,7 @@
 
 #include "app/TextEncoding.h"
 #include "app/TextFiles.h"
+#include "editor/PlainText.h"
 #include "editor/rtf/ParagraphCut.h"
 #include "editor/rtf/RtfReader.h"
 #include "editor/rtf/RtfTextDocument.h"
@@ -137,28 +138,6 @@ Result saveRtf(const QString &path, const QTextDocument &source)
     return {r.ok, r.error};
 }
 
-QString plainText(const QTextDocument &source, const QString &lineEnd)
-{
-    // QTextDocument::toPlainText would also turn no-break spaces into plain
-    // spaces; only the marks between paragraphs and lines become line ends.
-    QString text = source.toRawText();
-    for (QChar &c : text) {
-        switch (c.unicode()) {
-        case QChar::ParagraphSeparator:
-        case QChar::LineSeparator:
-        case 0xFDD0: // the beginning of a frame
-        case 0xFDD1: // its end
-            c = u'\n';
-            break;
-        default:
-            break;
-        }
-    }
-    if (lineEnd != QLatin1String("\n"))
-        text.replace(QLatin1Char('\n'), lineEnd);
-    return text;
-}
-
 Result saveText(const QString &path, const QString &text)
 {
     const TextFiles::WriteResult r = TextFiles::writeCp1252(path, text);
@@ -167,7 +146,7 @@ Result saveText(const QString &path, const QString &text)
 
 Result saveText(const QString &path, const QTextDocument &source)
 {
-    return saveText(path, plainText(source, TextFiles::endOfLine()));
+    return saveText(path, plainTextOf(source, TextFiles::endOfLine()));
 }
 
 } // namespace DocumentFile

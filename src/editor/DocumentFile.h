@@ -49,12 +49,8 @@ std::unique_ptr<QTextDocument> buildPlain(const QByteArray &bytes, const QTextBl
                                           const Progress &progress = {});
 
 Result saveRtf(const QString &path, const QTextDocument &source);
-// The document's text without styles, every character it holds kept (no-break
-// spaces included, which QTextDocument::toPlainText turns into plain ones);
-// paragraphs end with lineEnd, and nothing is added before or after. Also
-// what a window reads of a field the user types in.
-QString plainText(const QTextDocument &source, const QString &lineEnd);
-// A plain text, as plainText gives it, written in Windows-1252.
+// A plain text written in Windows-1252; from a document, its text as
+// plainTextOf gives it, paragraphs ended by the platform's line end.
 Result saveText(const QString &path, const QString &text);
 Result saveText(const QString &path, const QTextDocument &source);
 

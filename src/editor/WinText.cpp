@@ -14,6 +14,7 @@
 #include "editor/FieldDocument.h"
 #include "editor/FindRules.h"
 #include "editor/FindWindow.h"
+#include "editor/PlainText.h"
 #include "editor/PrintRules.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -560,7 +561,7 @@ void WinText::SaveFile(const QString &name, bool saveAs)
     if (IsRtf) {
         r = DocumentFile::saveRtf(target, *TextField->document());
     } else {
-        const QString text = DocumentFile::plainText(*TextField->document(), TextFiles::endOfLine());
+        const QString text = plainTextOf(*TextField->document(), TextFiles::endOfLine());
         if (!mayWriteAsText(text, kEditorTitle))
             return;
         r = DocumentFile::saveText(target, text);

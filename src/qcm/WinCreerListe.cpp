@@ -3,7 +3,7 @@
 #include "app/Dialogs.h"
 #include "app/ClickGuard.h"
 #include "app/Placement.h"
-#include "editor/DocumentFile.h"
+#include "editor/PlainText.h"
 #include "qcm/DesignedControl.h"
 #include "qcm/WizardValues.h"
 
@@ -160,7 +160,7 @@ void WinCreerListe::fill(const ItemEntries &item)
 ItemEntries WinCreerListe::entries() const
 {
     ItemEntries e;
-    e.question = DocumentFile::plainText(*EditQuestion->document(), QStringLiteral("\n"));
+    e.question = plainTextOf(*EditQuestion->document(), QStringLiteral("\n"));
     const auto choices = choiceFields();
     for (std::size_t c = 0; c < choices.size(); ++c)
         e.choices[c] = choices[c]->text();

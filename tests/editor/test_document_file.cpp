@@ -1,5 +1,6 @@
 // Reading and writing the editor's documents, without a window.
 #include "editor/DocumentFile.h"
+#include "editor/PlainText.h"
 #include "editor/rtf/ParagraphCut.h"
 #include "support/FileFaults.h"
 #include "support/GuiTestSupport.h"
@@ -175,7 +176,7 @@ private slots:
         c.insertText(QString(QChar::LineSeparator) + QStringLiteral("Nom\u00a0: L\u00e9a"));
         c.insertBlock();
         c.insertText(QStringLiteral("fin\u00a0!"));
-        QCOMPARE(DocumentFile::plainText(doc, QStringLiteral("\n")), QStringLiteral("a\u00a0b\nNom\u00a0: L\u00e9a\nfin\u00a0!"));
+        QCOMPARE(plainTextOf(doc, QStringLiteral("\n")), QStringLiteral("a\u00a0b\nNom\u00a0: L\u00e9a\nfin\u00a0!"));
     }
 
     // A line far longer than a text field can lay out at once becomes
