@@ -11,16 +11,16 @@ namespace {
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 // The length of the sequence that a byte begins; 1 for ASCII, for a
-// continuation byte and for a byte that begins none (the check refuses
-// those on their own).
+// continuation byte and for a byte that begins none (C0, C1 and F5 to FF,
+// which the check refuses on their own).
 qsizetype sequenceLength(char byte)
 {
     const auto b = static_cast<unsigned char>(byte);
-    if (b >= 0xC0 && b < 0xE0)
+    if (b >= 0xC2 && b < 0xE0)
         return 2;
     if (b >= 0xE0 && b < 0xF0)
         return 3;
-    if (b >= 0xF0 && b < 0xF8)
+    if (b >= 0xF0 && b < 0xF5)
         return 4;
     return 1;
 }
@@ -83,20 +83,22 @@ bool isUtf8(QByteArrayView bytes, bool cut)
     return cut ? check.validSoFar() : check.valid();
 }
 
-bool isUtf8(QIODevice &device)
+std::optional<bool> isUtf8(QIODevice &device)
 {
     if (device.isSequential())
         return false;
     const qint64 at = device.pos();
     if (!device.seek(0))
-        return false;
+        return std::nullopt;
     QByteArray chunk(1 << 16, Qt::Uninitialized);
     Utf8Check check;
     bool first = true;
     bool markFound = false;
     for (;;) {
         const qint64 got = device.read(chunk.data(), chunk.size());
-        if (got <= 0)
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
             break;
         const QByteArrayView piece(chunk.constData(), got);
         if (first && startsWithByteOrderMark(piece)) {
@@ -108,7 +110,8 @@ bool isUtf8(QIODevice &device)
         if (!check.validSoFar())
             break;
     }
-    device.seek(at);
+    if (!device.seek(at))
+        return std::nullopt;
     return markFound || check.valid();
 }
 

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 class QIODevice;
 
 // The code page of a text file being read. The program writes Windows-1252;
@@ -19,8 +21,8 @@ bool startsWithByteOrderMark(QByteArrayView bytes);
 bool isUtf8(QByteArrayView bytes, bool cut = false);
 // The same for what a device holds from its start to its end, read a chunk
 // at a time; the device is left where it was. False for a device that
-// cannot go back to its start.
-bool isUtf8(QIODevice &device);
+// cannot go back to its start; nothing when reading it failed.
+std::optional<bool> isUtf8(QIODevice &device);
 
 // The bytes as text, as UTF-8 or as Windows-1252; a byte-order mark is kept.
 QString decode(QByteArrayView bytes, bool utf8);

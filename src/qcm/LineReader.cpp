@@ -28,6 +28,7 @@ bool LineReader::fill()
 bool LineReader::next(QByteArrayView &line, qsizetype maxBytes)
 {
     m_carry.clear();
+    m_lastLineCut = false;
     bool started = false;
     for (;;) {
         if (m_pos == m_end && !fill()) {
@@ -64,6 +65,7 @@ bool LineReader::next(QByteArrayView &line, qsizetype maxBytes)
         m_carry.append(begin, end - begin);
         m_pos = m_end;
         if (maxBytes >= 0 && m_carry.size() > maxBytes) {
+            m_lastLineCut = true;
             line = m_carry;
             return true;
         }

@@ -18,6 +18,8 @@ public:
     // bytes, the rest of it left unread (for a caller that stops there).
     // False at the end of the input, or when reading failed.
     bool next(QByteArrayView &line, qsizetype maxBytes = -1);
+    // Whether the last line came back cut at maxBytes.
+    bool lastLineCut() const { return m_lastLineCut; }
     bool failed() const { return m_failed; }
 
 private:
@@ -29,5 +31,6 @@ private:
     qsizetype m_end = 0;
     QByteArray m_carry; // a line that runs over chunks
     bool m_skipLineFeed = false;
+    bool m_lastLineCut = false;
     bool m_failed = false;
 };

@@ -15,6 +15,8 @@ namespace ScriptReader {
 
 namespace {
 
+const QString kReadFailed = QStringLiteral("La lecture du fichier a échoué.");
+
 // Ends the read at the first failed check; carries the outcome out.
 struct Stop {
     Outcome outcome;
@@ -32,7 +34,7 @@ public:
     // Line 1, read as it stands. A line far longer than the header cannot
     // be it, so only its beginning is read; to show it, its own bytes tell
     // its code page, as reading the whole of a file that is no script would
-    // take long.
+    // take long. Only a line cut short may end inside a sequence.
     QString firstLine()
     {
         QByteArrayView line;
@@ -44,7 +46,7 @@ public:
             m_utf8 = true;
             line = line.sliced(3);
         }
-        m_last = TextEncoding::decode(line, m_utf8 || TextEncoding::isUtf8(line, true));
+        m_last = TextEncoding::decode(line, m_utf8 || TextEncoding::isUtf8(line, m_lines.lastLineCut()));
         return m_last;
     }
 
@@ -52,7 +54,12 @@ public:
     // code page of the whole file.
     void settleCodePage()
     {
-        m_utf8 = m_utf8 || TextEncoding::isUtf8(m_input);
+        if (m_utf8)
+            return;
+        const std::optional<bool> utf8 = TextEncoding::isUtf8(m_input);
+        if (!utf8)
+            throw Stop{{Status::Unreadable, kReadFailed, {}}};
+        m_utf8 = *utf8;
     }
 
     // The next line that is neither empty nor a comment.
@@ -81,7 +88,7 @@ private:
     void checkReadable()
     {
         if (m_lines.failed())
-            throw Stop{{Status::Unreadable, QStringLiteral("La lecture du fichier a échoué."), {}}};
+            throw Stop{{Status::Unreadable, kReadFailed, {}}};
     }
 
     QIODevice &m_input;

@@ -45,9 +45,32 @@ TEST(TextEncoding, whatIsNotUtf8IsRefusedWhereverItIsCut)
             EXPECT_FALSE(check.valid()) << c.what << " cut at " << at;
         }
     }
-    // Only the beginning of a file: its last sequence may go on further.
-    EXPECT_TRUE(TextEncoding::isUtf8("caf\xc3", true));
-    EXPECT_FALSE(TextEncoding::isUtf8("caf\xe9 ", true));
+}
+
+// Only the beginning of a file: its last sequence may go on further, but
+// only if its last bytes can begin one.
+TEST(TextEncoding, aCutBeginningMayEndInsideASequence)
+{
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        bool utf8;
+    } cases[] = {
+        {"a two-byte lead", "caf\xc3", true},
+        {"two bytes of three", "ab\xe2\x82", true},
+        {"three bytes of four", "ab\xf0\x9f\x98", true},
+        {"the last four-byte lead", "ab\xf4", true},
+        {"a Windows-1252 letter before a blank", "caf\xe9 ", false},
+        {"C0 begins no sequence", "ab\xc0", false},
+        {"C1 begins no sequence", "ab\xc1", false},
+        {"F5 begins no sequence", "ab\xf5", false},
+        {"F7 begins no sequence", "ab\xf7", false},
+        {"a continuation with no lead", "ab\x82", false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(TextEncoding::isUtf8(c.bytes, true), c.utf8) << c.what;
+        EXPECT_FALSE(TextEncoding::isUtf8(c.bytes)) << c.what << ", read whole";
+    }
 }
 
 // A device is read from its start, past the chunk it is read by, and left
@@ -73,6 +96,29 @@ TEST(TextEncoding, aDeviceIsJudgedWholeAndLeftWhereItWas)
         EXPECT_EQ(TextEncoding::isUtf8(buffer), c.utf8) << c.what;
         EXPECT_EQ(buffer.pos(), qMin<qint64>(3, c.bytes.size())) << c.what;
     }
+}
+
+// A device whose reads fail after its first bytes.
+class FailingBuffer : public QBuffer
+{
+public:
+    using QBuffer::QBuffer;
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        if (pos() >= 4)
+            return -1;
+        return QBuffer::readData(data, qMin<qint64>(max, 4 - pos()));
+    }
+};
+
+TEST(TextEncoding, aDeviceThatFailsIsNotJudged)
+{
+    FailingBuffer buffer;
+    buffer.setData(QByteArray(100, 'a'));
+    buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    EXPECT_EQ(TextEncoding::isUtf8(buffer), std::nullopt);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ScriptFixture.h"
 
 #include "app/Cp1252.h"
+#include "app/ShownLine.h"
 #include "qcm/QcmData.h"
 #include "qcm/ScriptReader.h"
 #include "support/FileFaults.h"
@@ -381,19 +382,29 @@ TEST(ScriptReader, aScriptSavedAsUtf8ReadsAsTheSameQcm)
 
 TEST(ScriptReader, aRefusedFirstLineShowsInItsCodePage)
 {
+    // A first line far longer than the header is read only in part, and may
+    // be cut inside a letter.
+    const QString longLine = QLatin1Char('a') + QString(40000, QChar(0xE9));
     const struct {
         const char *what;
         QByteArray bytes;
+        QString line;
     } cases[] = {
-        {"Windows-1252", "Liste d'\xe9l\xe8ves\r\n#global\r\n"},
-        {"UTF-8", "Liste d'\xc3\xa9l\xc3\xa8ves\r\n#global\r\n"},
-        {"UTF-8 with its mark", "\xEF\xBB\xBFListe d'\xc3\xa9l\xc3\xa8ves\r\n#global\r\n"},
+        {"Windows-1252", "Liste d'\xe9l\xe8ves\r\n#global\r\n", QStringLiteral("Liste d'élèves")},
+        {"UTF-8", "Liste d'\xc3\xa9l\xc3\xa8ves\r\n#global\r\n", QStringLiteral("Liste d'élèves")},
+        {"UTF-8 with its mark", "\xEF\xBB\xBFListe d'\xc3\xa9l\xc3\xa8ves\r\n#global\r\n",
+         QStringLiteral("Liste d'élèves")},
+        {"Windows-1252 ending in a letter that could begin a sequence",
+         "\x45\x78\x65\x72\x63\x69\x63\x65\x20\x6e\x6f\x74\xe9\x0a\x23\x67\x6c\x6f\x62\x61\x6c\x0a",
+         QStringLiteral("Exercice noté")},
+        {"Windows-1252, a line with no end", "Exercice not\xe9", QStringLiteral("Exercice noté")},
+        {"UTF-8, a long line read in part", longLine.toUtf8() + "\n#global\n", longLine},
     };
     for (const auto &c : cases) {
         QcmData qcm;
         const Outcome outcome = readBytes(c.bytes, qcm);
         EXPECT_EQ(str(outcome.reason), str(kBadHeader)) << c.what;
-        EXPECT_EQ(str(outcome.lineRead), "Liste d'élèves") << c.what;
+        EXPECT_EQ(str(shownLine(outcome.lineRead)), str(shownLine(c.line))) << c.what;
     }
 }
 
@@ -448,6 +459,37 @@ TEST(ScriptReader, unreadableFilesChangeNothing)
 
     FailingDevice failing(ScriptFixture::small().bytes().left(120));
     EXPECT_EQ(read(failing, qcm).status, Status::Unreadable);
+}
+
+// A device whose second read from its start fails: the code page of a
+// script is settled by reading it again from there.
+class FailingSecondPass : public QBuffer
+{
+public:
+    using QBuffer::QBuffer;
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        if (pos() == 0 && m_readOnce)
+            return -1;
+        m_readOnce = true;
+        return QBuffer::readData(data, max);
+    }
+
+private:
+    bool m_readOnce = false;
+};
+
+TEST(ScriptReader, aReadThatFailsWhileTheCodePageIsSettledIsAReadFailure)
+{
+    FailingSecondPass device;
+    device.setData(ScriptFixture::small().bytes());
+    device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    QcmData qcm;
+    const Outcome outcome = read(device, qcm);
+    EXPECT_EQ(outcome.status, Status::Unreadable);
+    EXPECT_EQ(str(outcome.message()), "La lecture du fichier a échoué.");
 }
 
 } // namespace
