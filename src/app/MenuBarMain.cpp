@@ -188,8 +188,18 @@ void MenuBarMain::applyAutomaticEnabling()
 {
     for (const ItemDef &def : definition()) {
         if (QAction *a = item(def.name))
-            a->setEnabled(def.autoEnable);
+            a->setEnabled(def.autoEnable && canAct(def));
     }
+}
+
+// The menus, separators, the quit item and the standard Edition commands act
+// in every window; any other command only where the window serves it, so
+// that no item looks usable and does nothing.
+bool MenuBarMain::canAct(const ItemDef &def) const
+{
+    if (def.menu.isEmpty() || def.kind == Kind::Separator || def.kind == Kind::Quit || isStandardEditItem(def.name))
+        return true;
+    return m_owner && m_owner->hasMenuHandler(def.name);
 }
 
 void MenuBarMain::popupEditMenu(QWidget *field, const QPoint &globalPos)

@@ -35,13 +35,15 @@ public:
     QMenu *menu(const QString &name) const;
 
     // Steps 1 and 2 of menu enabling: items without automatic enabling are
-    // disabled, the others enabled. The window's own event comes after.
+    // disabled, the others enabled where they can act. The window's own
+    // event comes after.
     void applyAutomaticEnabling();
 
     // Pops the Edition menu up for a text field (contextual click).
     static void popupEditMenu(QWidget *field, const QPoint &globalPos);
 
 private:
+    bool canAct(const ItemDef &def) const;
     void onTriggered(const QString &name);
 
     VxWindow *m_owner;

@@ -11,6 +11,8 @@
 #include "app/WinChrono.h"
 #include "app/WinMain.h"
 #include "editor/WinText.h"
+#include "qcm/WinCreer.h"
+#include "qcm/WinCreerListe.h"
 #include "support/GuiFixture.h"
 #include "support/GuiTestSupport.h"
 
@@ -232,6 +234,35 @@ private slots:
         QCOMPARE(bar->item("FileOpen")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
         QCOMPARE(bar->item("EditReplace")->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
         QVERIFY(bar->item("FileSaveAs")->shortcut().isEmpty());
+    }
+
+    // The Outils and Aide items act through the main window's handlers:
+    // elsewhere they are shown disabled rather than doing nothing.
+    void toolAndHelpItemsAreUsableInTheMainWindowOnly()
+    {
+        putPhonetique();
+        const char *tools[] = {"OptionsQCM",       "OptionsZOZID",    "OptionsEditeur", "OptionsChrono",
+                               "OptionsCalculAge", "AideAideenligne", "AideAbout"};
+        const char *everywhere[] = {"FichierMenu", "EditMenu", "MenuOptions", "AideMenu", "FileQuit", "EditCopy"};
+        const struct {
+            const char *what;
+            VxWindow *window;
+            bool usable;
+        } cases[] = {
+            {"main window", winMain(), true},
+            {"editor", sharedInstance<WinText>(), false},
+            {"wizard", sharedInstance<WinCreer>(), false},
+            {"wizard item", sharedInstance<WinCreerListe>(), false},
+        };
+        for (const auto &c : cases) {
+            c.window->updateMenus();
+            for (const char *name : tools)
+                QVERIFY2(GuiTest::menuItem(c.window, name)->isEnabled() == c.usable,
+                         qPrintable(QStringLiteral("%1 in the %2").arg(QLatin1String(name), QLatin1String(c.what))));
+            for (const char *name : everywhere)
+                QVERIFY2(GuiTest::menuItem(c.window, name)->isEnabled(),
+                         qPrintable(QStringLiteral("%1 in the %2").arg(QLatin1String(name), QLatin1String(c.what))));
+        }
     }
 
     void fileItemsFollowTheEditor()
