@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -52,9 +53,14 @@ class ProgressDialogWindow : public ProgressWindow
 {
 public:
     explicit ProgressDialogWindow(const QString &label)
-        : m_dialog(label, QStringLiteral("Annuler"), 0, 1000, parentWindow())
+        : m_dialog(QString(), QStringLiteral("Annuler"), 0, 1000, parentWindow())
     {
         m_dialog.setObjectName(QStringLiteral("ProgressDialog"));
+        // The label names a file: as written.
+        auto *shown = new QLabel;
+        shown->setTextFormat(Qt::PlainText);
+        shown->setText(label);
+        m_dialog.setLabel(shown);
         m_dialog.setWindowTitle(QStringLiteral(" "));
         m_dialog.setWindowModality(Qt::ApplicationModal);
         m_dialog.setMinimumDuration(1000);

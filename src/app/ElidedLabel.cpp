@@ -1,5 +1,7 @@
 #include "ElidedLabel.h"
 
+#include "AsWritten.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
@@ -30,9 +32,11 @@ void ElidedLabel::paintEvent(QPaintEvent *)
 
 bool ElidedLabel::event(QEvent *event)
 {
-    // The help tag is the whole text, unless the label was given one.
+    // The help tag is the whole text, unless the label was given one. A tag
+    // guesses whether it is markup: it is handed rich text that shows the
+    // label's text as written.
     if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && !text().isEmpty()) {
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text(), this);
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), richTextAsWritten(text()), this);
         return true;
     }
     return QLabel::event(event);

@@ -1,6 +1,7 @@
 #include "WinChargeQCM.h"
 
 #include "app/Dialogs.h"
+#include "app/AsWritten.h"
 #include "app/ElidedLabel.h"
 #include "app/Placement.h"
 #include "app/SharedInstance.h"
@@ -303,7 +304,7 @@ QCoro::Task<> WinChargeQCM::ButLancer_Action()
     });
     if (CheckIdent->isChecked())
         ident->showIdentity();
-    ident->setWindowTitle(QStringLiteral("Vernalix : ") + data->titre);
+    ident->setWindowTitle(windowTitleAsWritten(QStringLiteral("Vernalix : ") + data->titre));
     ident->StaticTitre->setText(data->comment);
     ident->EditConsigne->setPlainText(data->consigne);
     m_runWindow = ident;
@@ -333,7 +334,7 @@ QCoro::Task<> WinChargeQCM::ButLancer_Action()
         item->QCMTitre->setText(Passation::itemHeading(q));
         item->QCMTextItem->setPlainText(data->TextQCM.at(data->questionIndex(q)));
         item->showChoices(data->NbC, data->EnonceChoix);
-        item->setWindowTitle(data->titre);
+        item->setWindowTitle(windowTitleAsWritten(data->titre));
         m_runWindow = item;
         co_await showAndWait(item);
         if (!self || self->isClosed())

@@ -188,7 +188,9 @@ private slots:
     void aLongTaskShowsAFrenchProgressWindowThatCancels()
     {
         Dialogs real;
-        const std::unique_ptr<ProgressWindow> progress = real.progress(QStringLiteral("Ouverture de grand.rtf…"));
+        // The label names the file, whatever its name looks like.
+        const QString label = QStringLiteral("Ouverture de <b>grand</b>.rtf…");
+        const std::unique_ptr<ProgressWindow> progress = real.progress(label);
         // Not shown yet: it shows once the task has lasted a second.
         QProgressDialog *d = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -197,7 +199,8 @@ private slots:
         }
         QVERIFY(d);
         QVERIFY(!d->isVisible());
-        QCOMPARE(d->labelText(), QStringLiteral("Ouverture de grand.rtf…"));
+        QCOMPARE(d->labelText(), label);
+        QVERIFY(GuiTest::showsAsWritten(d->findChild<QLabel *>(), label));
         QCOMPARE(d->minimumDuration(), 1000);
         QCOMPARE(d->windowModality(), Qt::ApplicationModal);
         auto *cancel = d->findChild<QPushButton *>();

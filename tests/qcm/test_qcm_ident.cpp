@@ -14,13 +14,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
-#include <QToolTip>
 
 #include <memory>
 #include <utility>
@@ -178,10 +176,7 @@ private slots:
             shown = label->shownText();
             labelRight = label->geometry().right();
             dialogWidth = d->width();
-            QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
-            QApplication::sendEvent(label, &help);
-            tip = QToolTip::text();
-            QToolTip::hideText();
+            tip = GuiTest::helpTag(label);
         });
         lancer();
         QVERIFY(labelRight < dialogWidth);

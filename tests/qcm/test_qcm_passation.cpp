@@ -18,6 +18,7 @@
 #include "qcm/WinChargeQCM.h"
 #include "qcm/WinLanceQCM.h"
 #include "support/GuiFixture.h"
+#include "support/FileFaults.h"
 #include "support/GuiTestSupport.h"
 
 #include <QAction>
@@ -33,6 +34,7 @@
 #include <QTextEdit>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -558,14 +560,48 @@ private slots:
         f.comment = text + QStringLiteral(" !");
         f.items[0].choices = {text, QStringLiteral("rouge")};
         load(f);
+        m_qcm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_qcm));
         QVERIFY(GuiTest::showsAsWritten(m_qcm->TitreQCM, text));
+        QCOMPARE(GuiTest::helpTag(m_qcm->TitreQCM), text);
         QVERIFY(GuiTest::showsAsWritten(m_qcm->CommentQCM, text + QStringLiteral(" !")));
+        QCOMPARE(GuiTest::helpTag(m_qcm->CommentQCM), text + QStringLiteral(" !"));
         lancer();
-        identify([&](WinIdent *d) { QVERIFY(GuiTest::showsAsWritten(d->StaticTitre, text + QStringLiteral(" !"))); });
+        identify([&](WinIdent *d) {
+            QCOMPARE(d->windowHandle()->title(), QStringLiteral("Vernalix : ") + text);
+            QVERIFY(GuiTest::showsAsWritten(d->StaticTitre, text + QStringLiteral(" !")));
+            QCOMPARE(GuiTest::helpTag(d->StaticTitre), text + QStringLiteral(" !"));
+        });
         GuiTest::drive<WinLanceQCM>([&](WinLanceQCM *w) {
+            QCOMPARE(w->windowHandle()->title(), text);
             QVERIFY(GuiTest::showsAsWritten(w->Reponse1, text));
             QCOMPARE(qobject_cast<ElidedLabel *>(w->Reponse1)->shownText(), text);
+            QCOMPARE(GuiTest::helpTag(w->Reponse1), text);
         });
+    }
+
+    // A script can name any file in an image tag: resting the pointer on its
+    // texts opens nothing (a named pipe would hold the program for good).
+    void helpTagsOfScriptTextsOpenNoFile()
+    {
+        const QString pipePath = m_fx->dir.filePath(QStringLiteral("tube"));
+        NamedPipe pipe(pipePath, std::chrono::seconds(1));
+        QVERIFY(pipe.ok());
+        const QString image = QStringLiteral("<img src=\"%1\">").arg(pipePath);
+        ScriptFixture f = couleurs();
+        f.titre = image;
+        f.comment = QStringLiteral("Regarde ") + image;
+        f.items[0].choices = {image, QStringLiteral("rouge")};
+        load(f);
+        m_qcm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_qcm));
+        QStringList tags = {GuiTest::helpTag(m_qcm->TitreQCM), GuiTest::helpTag(m_qcm->CommentQCM)};
+        lancer();
+        identify([&](WinIdent *d) { tags << GuiTest::helpTag(d->StaticTitre); });
+        GuiTest::drive<WinLanceQCM>([&](WinLanceQCM *w) { tags << GuiTest::helpTag(w->Reponse1); });
+        QVERIFY(!pipe.readerWaitedAtFirstVisit());
+        const QString comment = QStringLiteral("Regarde ") + image;
+        QCOMPARE(tags, QStringList({image, comment, comment, image}));
     }
 
     // A title or a choice too long for its line ends in "…" and shows whole

@@ -100,13 +100,15 @@ private:
 
 // A named pipe (FIFO): whoever opens it to read waits for a writer. So that
 // a reader that should refuse it makes its test fail rather than hang, a
-// writer comes by after two seconds, and again until the pipe is destroyed,
-// and leaves at once: the waiting reader then reads an empty file.
+// writer comes by after `firstVisit` (two seconds unless told), and again
+// until the pipe is destroyed, and leaves at once: the waiting reader then
+// reads an empty file.
 class NamedPipe
 {
 public:
-    explicit NamedPipe(const QString &path)
+    explicit NamedPipe(const QString &path, std::chrono::milliseconds firstVisit = std::chrono::seconds(2))
         : m_path(QFile::encodeName(path))
+        , m_firstVisit(firstVisit)
     {
         m_ok = ::mkfifo(m_path.constData(), 0600) == 0;
         if (m_ok)
@@ -125,6 +127,15 @@ public:
     }
     bool ok() const { return m_ok; }
 
+    // Waits for the writer's first visit; true when somebody was then
+    // waiting to read.
+    bool readerWaitedAtFirstVisit()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_wake.wait(lock, [this] { return m_visited || m_done; });
+        return m_readerWaited;
+    }
+
     NamedPipe(const NamedPipe &) = delete;
     NamedPipe &operator=(const NamedPipe &) = delete;
 
@@ -133,17 +144,25 @@ private:
     {
         using namespace std::chrono_literals;
         std::unique_lock<std::mutex> lock(m_mutex);
-        if (m_wake.wait_for(lock, 2s, [this] { return m_done; }))
+        if (m_wake.wait_for(lock, m_firstVisit, [this] { return m_done; }))
             return;
         do {
             // Fails (ENXIO) while nobody reads.
             const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
             if (fd >= 0)
                 ::close(fd);
+            if (!m_visited) {
+                m_visited = true;
+                m_readerWaited = fd >= 0;
+                m_wake.notify_all();
+            }
         } while (!m_wake.wait_for(lock, 100ms, [this] { return m_done; }));
     }
 
     QByteArray m_path;
+    std::chrono::milliseconds m_firstVisit;
+    bool m_visited = false;
+    bool m_readerWaited = false;
     bool m_ok = false;
     std::mutex m_mutex;
     std::condition_variable m_wake;

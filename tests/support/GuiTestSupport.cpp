@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace GuiTest {
@@ -75,7 +77,9 @@ void settle()
 
 QStringList markupLikeTexts()
 {
-    return {QStringLiteral("<b>x</b>"), QStringLiteral("a < b et c > d"), QStringLiteral("<br>")};
+    return {QStringLiteral("<b>x</b>"), QStringLiteral("a < b et c > d"), QStringLiteral("<br>"),
+            QStringLiteral("T <i>x</i> &amp; <b>y</b>"), QStringLiteral("<font size=7>G</font>"),
+            QStringLiteral("Quiz [*] 2")};
 }
 
 void addMarkupRows()
@@ -91,13 +95,52 @@ bool showsAsWritten(const QLabel *label, const QString &text)
         && label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(text);
 }
 
+namespace {
+
+bool styled(const QTextDocument &document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat() || format.hasProperty(QTextFormat::FontWeight)
+                || format.hasProperty(QTextFormat::FontItalic) || format.hasProperty(QTextFormat::FontPointSize)
+                || format.hasProperty(QTextFormat::FontSizeAdjustment))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The label that shows help tags while one is shown.
+QLabel *shownTipLabel()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible())
+            return qobject_cast<QLabel *>(w);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QString helpTag(QWidget *widget)
 {
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(widget, &help);
-    const QString tag = QToolTip::text();
+    QString shown;
+    if (const QLabel *tip = shownTipLabel()) {
+        shown = tip->text();
+        const bool markup = tip->textFormat() == Qt::RichText
+            || (tip->textFormat() == Qt::AutoText && Qt::mightBeRichText(shown));
+        if (markup) {
+            const auto *document = tip->findChild<QTextDocument *>();
+            shown = document ? document->toPlainText() : QString();
+            if (document && styled(*document))
+                shown.prepend(QStringLiteral("[styled] "));
+        }
+    }
     QToolTip::hideText();
-    return tag;
+    return shown;
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)

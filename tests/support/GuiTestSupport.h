@@ -47,7 +47,9 @@ void drive(std::function<void(W *)> body)
     settle();
 }
 
-// Texts that read as markup: bold tags, comparisons, a line break tag.
+// Texts that Qt could take for something else than characters: tags that
+// style, size or break, entities, comparisons, and the mark of unsaved
+// changes in a window title.
 // addMarkupRows() makes them the rows of a QString column "text".
 QStringList markupLikeTexts();
 void addMarkupRows();
@@ -57,7 +59,9 @@ void addMarkupRows();
 // bold x, much narrower than the eight characters).
 bool showsAsWritten(const QLabel *label, const QString &text);
 
-// The help tag the widget shows when the pointer rests on it.
+// The help tag the widget shows when the pointer rests on it, as the user
+// reads it: a tag that Qt lays out as markup gives the text it shows, marked
+// "[styled] " when any of it is bold, italic, resized or an image.
 QString helpTag(QWidget *widget);
 
 // Writes bytes to a file, creating folders.
