@@ -1,8 +1,9 @@
 #include "AsWritten.h"
 
-QString richTextAsWritten(const QString &text)
+QString richTextAsWritten(const QString &text, bool wrap)
 {
-    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
+    const QString whiteSpace = wrap ? QStringLiteral("pre-wrap") : QStringLiteral("pre");
+    return QStringLiteral("<p style=\"white-space:%1\">%2</p>").arg(whiteSpace, text.toHtmlEscaped());
 }
 
 QString windowTitleAsWritten(const QString &text)
