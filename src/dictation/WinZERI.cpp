@@ -94,6 +94,9 @@ WinZERI::WinZERI(QWidget *parent)
     QWidget::setTabOrder(ButLancer, BoutPhon);
     QWidget::setTabOrder(BoutPhon, BoutGenerer);
     QWidget::setTabOrder(BoutGenerer, BotQuit);
+    // The window opens where that order begins; left to the toolkit, the
+    // focus would go to the first button built, "Fermer".
+    ButCreer->setFocus();
 
     connect(BotQuit, &QPushButton::clicked, this, [this] { BotQuit_Action(); });
     connect(ButCharger, &QPushButton::clicked, this, [this] { ButCharger_Action(); });

@@ -101,7 +101,10 @@ FindWindow::FindWindow(QWidget *parent)
     FindButton->setEnabled(false);
     ReplaceButton->setEnabled(false);
 
-    connect(TabPanel1, &QTabWidget::currentChanged, this, [this] { TabPanel1_Change(); });
+    connect(TabPanel1, &QTabWidget::currentChanged, this, [this] {
+        TabPanel1_Change();
+        focusSearchField();
+    });
     connect(FindText, &QLineEdit::textChanged, this, [this] { FindText_TextChange(); });
     connect(SearchText, &QLineEdit::textChanged, this, [this] { SearchText_TextChange(); });
     connect(FindButton, &QPushButton::clicked, this, [this] { FindButton_Action(); });
@@ -126,6 +129,23 @@ FindWindow::FindWindow(QWidget *parent)
 WinText *FindWindow::editor() const
 {
     return existingInstance<WinText>();
+}
+
+void FindWindow::bringToFront()
+{
+    show();
+    raise();
+    activateWindow();
+    // Left to the toolkit, the window would open on the tab bar, where typing
+    // goes nowhere.
+    focusSearchField();
+}
+
+void FindWindow::focusSearchField()
+{
+    QLineEdit *field = TabPanel1->currentIndex() == 0 ? FindText : SearchText;
+    selectAll(field);
+    field->setFocus();
 }
 
 void FindWindow::Event_Open()

@@ -28,6 +28,10 @@ public:
     QPushButton *ReplaceButton = nullptr;
     QPushButton *CancelReplace = nullptr;
 
+    // Shows the window in front, ready for the search to be typed into the
+    // tab it shows: the editor's "Chercher..." and "Remplacer...".
+    void bringToFront();
+
     void Event_Open() override;
     void TabPanel1_Change();
     void FindText_TextChange();
@@ -40,5 +44,8 @@ public:
 private:
     // The editor the window acts on; none once the editor has closed.
     WinText *editor() const;
+    // The search field of the tab shown takes the focus, its text selected,
+    // so that typing replaces it and Return presses the tab's button.
+    void focusSearchField();
     void closeAndReturnTo(WinText *editor);
 };

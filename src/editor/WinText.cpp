@@ -523,10 +523,7 @@ bool WinText::_FilePrint_Action()
 
 bool WinText::_EditFind_Action()
 {
-    FindWindow *w = sharedInstance<FindWindow>();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    sharedInstance<FindWindow>()->bringToFront();
     return true;
 }
 
@@ -534,9 +531,7 @@ bool WinText::_EditReplace_Action()
 {
     FindWindow *w = sharedInstance<FindWindow>();
     w->TabPanel1->setCurrentIndex(1);
-    w->show();
-    w->raise();
-    w->activateWindow();
+    w->bringToFront();
     return true;
 }
 

@@ -81,6 +81,10 @@ WinCreerListe::WinCreerListe(QWidget *parent)
                         ButCont,      ButAnnu,    ButSuivant, ButPrecedent};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The window opens where that order begins. Left to the toolkit, the
+    // focus would go to the first button built, "Valider", and a space typed
+    // at once would store an empty item.
+    EditQuestion->setFocus();
 
     connect(ButCont, &QPushButton::clicked, this, [this] { ButCont_Action(); });
     connect(ButAnnu, &QPushButton::clicked, this, [this] { ButAnnu_Action(); });

@@ -18,6 +18,7 @@
 #include "support/GuiTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -237,6 +238,10 @@ private slots:
         QCOMPARE(m_zeri->TitreDICT->palette().color(QPalette::WindowText), QColor(0x92, 0x00, 0x12));
         QVERIFY(m_zeri->StaticText1->font().bold());
         QVERIFY(winMain()->BATIsOpened);
+        // It opens where its keyboard order begins, "Fermer" being last.
+        m_zeri->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_zeri));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m_zeri->ButCreer));
     }
 
     void returnAndEscapePressNothing()

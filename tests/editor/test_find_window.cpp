@@ -13,12 +13,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -154,6 +156,80 @@ private slots:
         QCOMPARE(w->ReplaceText->text(), QString());
         QVERIFY(w->ReplaceButton->isEnabled());
         w->CancelReplace->click();
+    }
+
+    // The window opens on its tab's search field, the last search selected:
+    // what the user types replaces it and Return presses the tab's button.
+    void opensReadyToTypeTheSearch_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("Chercher...") << "EditFind" << "FindText" << "xabcabc" << 2;
+        QTest::newRow("Remplacer...") << "EditReplace" << "SearchText" << "xaabc" << 0;
+    }
+    void opensReadyToTypeTheSearch()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, field);
+        QFETCH(QString, after);
+        QFETCH(int, selected);
+        WinText *e = editorWith(QStringLiteral("xabcabc"));
+        search(e, QStringLiteral("abc"));
+        FindWindow *w = open(e, qPrintable(item));
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto *typed = w->findChild<QLineEdit *>(field);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(typed));
+        QCOMPARE(typed->selectedText(), QStringLiteral("abc"));
+
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("bc"));
+        QCOMPARE(typed->text(), QStringLiteral("bc"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(w->isClosed());
+        QVERIFY(m_fx->dialogs.messages.isEmpty());
+        QCOMPARE(e->FindIt, QStringLiteral("bc"));
+        QCOMPARE(e->TextField->toPlainText(), after);
+        QCOMPARE(selectionOf(e), (Selection{2, selected}));
+    }
+
+    // Once open, the window keeps the focus in the search field of the tab
+    // it shows, whichever menu item brought it up and whichever tab the
+    // user clicks.
+    void theFocusFollowsTheTabShown()
+    {
+        WinText *e = editorWith(QStringLiteral("xabcabc"));
+        search(e, QStringLiteral("abc"));
+        FindWindow *w = open(e, "EditFind");
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        struct Step {
+            const char *what;
+            std::function<void()> act;
+            int tab;
+            QLineEdit *field;
+        };
+        QTabBar *tabs = w->TabPanel1->tabBar();
+        const auto clickTab = [tabs](int index) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        };
+        const Step steps[] = {
+            {"Remplacer... on the open window", [&] { QVERIFY(GuiTest::triggerMenu(e, "EditReplace")); }, 1,
+             w->SearchText},
+            {"Chercher... keeps the tab shown", [&] { QVERIFY(GuiTest::triggerMenu(e, "EditFind")); }, 1,
+             w->SearchText},
+            {"the Chercher tab clicked", [&] { clickTab(0); }, 0, w->FindText},
+            {"the Remplacer tab clicked", [&] { clickTab(1); }, 1, w->SearchText},
+        };
+        for (const Step &step : steps) {
+            // The user has left the field for a button.
+            w->TabPanel1->currentWidget()->findChild<QPushButton *>()->setFocus();
+            step.act();
+            QVERIFY2(existingInstance<FindWindow>() == w, step.what);
+            QCOMPARE(w->TabPanel1->currentIndex(), step.tab);
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QVERIFY2(QApplication::focusWidget() == step.field, step.what);
+            QVERIFY2(step.field->selectedText() == QStringLiteral("abc"), step.what);
+        }
     }
 
     void replaceWithNothingSearchedBefore()

@@ -331,6 +331,32 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->EditNote1);
     }
 
+    // Typing belongs in the question whatever the window shows: "Valider",
+    // or the pair "Précédent" and "Suivant" with or without a stored item.
+    void opensWithTheFocusInTheQuestion_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<int>("item");
+        QTest::newRow("creation") << false << 0;
+        QTest::newRow("edition, first item") << true << 0;
+        QTest::newRow("edition, middle item") << true << 1;
+        QTest::newRow("edition, past the last item") << true << 3;
+    }
+    void opensWithTheFocusInTheQuestion()
+    {
+        QFETCH(bool, editing);
+        QFETCH(int, item);
+        auto run = newRun("3", {"Total", "Bonus"}, threeItems(), editing);
+        for (int i = 0; i < item; ++i) {
+            ItemEntries stored = *run->storedItem();
+            QCOMPARE(run->validate(stored, false).outcome, WizardRun::Outcome::Stored);
+        }
+        WinCreerListe *w = itemWindow(run);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->EditQuestion));
+    }
+
     void contextualClickOffersTheEditMenu()
     {
         WinCreerListe *w = itemWindow(newRun("3", {"Total"}));

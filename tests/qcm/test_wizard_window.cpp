@@ -383,6 +383,60 @@ private slots:
         QCOMPARE(m_qcm->qcm().NbQ, 1);
     }
 
+    // The author types an item as soon as its window opens: the first one,
+    // and each one after "Valider", "Suivant" or "Précédent".
+    void eachItemWindowOpensOnTheQuestion_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QStringList>("presses");
+        QTest::newRow("creation") << false << QStringList{"ButCont", "ButCont"};
+        QTest::newRow("edition") << true << QStringList{"ButSuivant", "ButSuivant", "ButPrecedent"};
+    }
+    void eachItemWindowOpensOnTheQuestion()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QStringList, presses);
+        load(ScriptFixture::small().bytes());
+        WinCreer *w = edit ? editer() : creer();
+        if (!edit)
+            typeFirstStep(w, QStringLiteral("Couleurs"), QStringLiteral("2"), {QStringLiteral("Total")});
+        press(w->ButCont);
+        for (qsizetype i = 0;; ++i) {
+            WinCreerListe *item = itemWindow();
+            QVERIFY(item);
+            QVERIFY(QTest::qWaitForWindowActive(item));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(item->EditQuestion));
+            if (i == presses.size())
+                break;
+            if (!edit)
+                typeItem(item, QStringLiteral("Q"), {"a", "b"}, {"1"});
+            const QPointer<VxWindow> shown = item;
+            press(item->findChild<QPushButton *>(presses[i]));
+            QVERIFY(closed(shown));
+        }
+        QVERIFY(m_fx->dialogs.messages.isEmpty());
+    }
+
+    // A key typed at once goes into the question: a space must not press
+    // "Valider" and store an empty item.
+    void aSpaceTypedAtOnceStoresNoItem()
+    {
+        WinCreer *w = creer();
+        typeFirstStep(w, QStringLiteral("Couleurs"), QStringLiteral("2"), {QStringLiteral("Total")});
+        press(w->ButCont);
+        WinCreerListe *item = itemWindow();
+        QVERIFY(QTest::qWaitForWindowActive(item));
+        QTest::keyClick(item->windowHandle(), Qt::Key_Space);
+        GuiTest::settle();
+        QVERIFY(itemWindow() == item);
+        QCOMPARE(item->EditQuestion->toPlainText(), QStringLiteral(" "));
+
+        press(item->ButAnnu);
+        QVERIFY(!wizard());
+        QCOMPARE(m_qcm->qcm().NbQ, 0);
+        QVERIFY(!existingInstance<WinText>());
+    }
+
     void creationHandsTheScriptToTheEditor()
     {
         WinCreer *w = creer();
