@@ -9,7 +9,7 @@
 // Rich text that shows `text` character for character: markup escaped,
 // blanks and line ends kept. With `wrap` false no line is broken where the
 // text has no line end.
-QString richTextAsWritten(const QString &text, bool wrap = true);
+QString richTextAsWritten(const QString &text, bool wrap);
 
 // A window title that shows `text` as written: Qt takes "[*]" in a title
 // for where to mark unsaved changes and removes it otherwise; "[*][*]"

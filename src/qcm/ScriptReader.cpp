@@ -15,8 +15,6 @@ namespace ScriptReader {
 
 namespace {
 
-const QString kReadFailed = QStringLiteral("La lecture du fichier a échoué.");
-
 // Ends the read at the first failed check; carries the outcome out.
 struct Stop {
     Outcome outcome;
@@ -58,7 +56,7 @@ public:
             return;
         const std::optional<bool> utf8 = TextEncoding::isUtf8(m_input);
         if (!utf8)
-            throw Stop{{Status::Unreadable, kReadFailed, {}}};
+            failRead();
         m_utf8 = *utf8;
     }
 
@@ -88,7 +86,11 @@ private:
     void checkReadable()
     {
         if (m_lines.failed())
-            throw Stop{{Status::Unreadable, kReadFailed, {}}};
+            failRead();
+    }
+    [[noreturn]] void failRead()
+    {
+        throw Stop{{Status::Unreadable, QStringLiteral("La lecture du fichier a échoué."), {}}};
     }
 
     QIODevice &m_input;

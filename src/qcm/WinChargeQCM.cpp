@@ -1,7 +1,7 @@
 #include "WinChargeQCM.h"
 
-#include "app/Dialogs.h"
 #include "app/AsWritten.h"
+#include "app/Dialogs.h"
 #include "app/ElidedLabel.h"
 #include "app/Placement.h"
 #include "app/SharedInstance.h"
